@@ -276,7 +276,7 @@ bool parseSvgPath(const std::string& data, std::vector<PathCommand>& out, std::s
       for (int i = 0; i < n; ++i) {
         bool ok;
         if (up == 'A' && (i == 3 || i == 4)) {
-          bool f;
+          bool f = false;
           ok = in.flag(f);
           v[i] = f ? 1 : 0;
         } else {

@@ -225,4 +225,20 @@ TEST(PointerInput, ObjectRemovedWhilePressedIsNotReachedByTheRelease) {
   EXPECT_EQ(taps, 0);
 }
 
+TEST(PointerInput, TreeIsFreedWhenTheHostGoesAfterTouches) {
+  std::weak_ptr<Stage> stage;
+  std::weak_ptr<Sprite> child;
+  {
+    HeadlessHost host(400, 400);
+    auto a = box("a", 50, 50);
+    host.stage().addChild(a);
+    host.tap(1, 10, 10);
+    host.mouseMove(20, 20);
+    stage = host.stagePtr();
+    child = a;
+  }
+  EXPECT_TRUE(stage.expired());
+  EXPECT_TRUE(child.expired());
+}
+
 }  // namespace
