@@ -55,9 +55,8 @@ void TouchDownADeepChain(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(handled);
   state.SetItemsProcessed(state.iterations());
-  state.counters["ns_per_touch"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                      benchmark::Counter::kInvert);
+  state.counters["ns_per_touch"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TouchDownADeepChain);
 

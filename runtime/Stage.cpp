@@ -12,7 +12,9 @@ Point PointerEvent::localPoint() const {
   return stage_;
 }
 
-Point PointerEvent::localPointIn(const DisplayObject& space) const { return space.globalToLocal(stage_); }
+Point PointerEvent::localPointIn(const DisplayObject& space) const {
+  return space.globalToLocal(stage_);
+}
 
 Stage::Stage(int width, int height) : width_(width), height_(height) {}
 

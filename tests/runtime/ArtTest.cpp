@@ -20,7 +20,9 @@ struct PathCase {
 
 class SvgPath : public ::testing::TestWithParam<PathCase> {};
 
-Point endOf(const PathCommand& c) { return c.op == Op::Cubic ? Point{c.pts[4], c.pts[5]} : Point{c.pts[0], c.pts[1]}; }
+Point endOf(const PathCommand& c) {
+  return c.op == Op::Cubic ? Point{c.pts[4], c.pts[5]} : Point{c.pts[0], c.pts[1]};
+}
 
 TEST_P(SvgPath, ParsesCommandsAndEndPoints) {
   const PathCase& c = GetParam();
@@ -45,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"relativeLines", "m10 10 l10 0 l0 10 z", {Op::Move, Op::Line, Op::Line, Op::Close}, {20, 20}},
         PathCase{"implicitLinesAfterMove", "M0 0 10 0 10 10", {Op::Move, Op::Line, Op::Line}, {10, 10}},
         PathCase{"relativeImplicitAfterMove", "m5 5 5 0 0 5", {Op::Move, Op::Line, Op::Line}, {10, 10}},
-        PathCase{"horizontalVertical", "M1 1 H 9 V 7 h-3 v-2", {Op::Move, Op::Line, Op::Line, Op::Line, Op::Line},
-                 {6, 5}},
+        PathCase{
+            "horizontalVertical", "M1 1 H 9 V 7 h-3 v-2", {Op::Move, Op::Line, Op::Line, Op::Line, Op::Line}, {6, 5}},
         PathCase{"numbersRunTogether", "M0,0L1.5.5-2-3", {Op::Move, Op::Line, Op::Line}, {-2, -3}},
         PathCase{"exponents", "M0 0 L1e1 2E-1", {Op::Move, Op::Line}, {10, 0.2}},
         PathCase{"cubicAndSmooth", "M0 0 C0 10 10 10 10 0 S20 -10 20 0", {Op::Move, Op::Cubic, Op::Cubic}, {20, 0}},
@@ -129,23 +131,22 @@ TEST_P(ArtHit, TestsTheFilledShapeOrOutline) {
   EXPECT_EQ(artHitTest(GetParam().primitive, GetParam().probe), GetParam().hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ArtHit,
-    ::testing::Values(HitCase{"rectInside", shape(ArtPrimitive::Kind::Rect), {50, 25}, true},
-                      HitCase{"rectOutside", shape(ArtPrimitive::Kind::Rect), {101, 25}, false},
-                      HitCase{"ellipseCentre", shape(ArtPrimitive::Kind::Ellipse), {50, 25}, true},
-                      HitCase{"ellipseCorner", shape(ArtPrimitive::Kind::Ellipse), {3, 3}, false},
-                      HitCase{"roundRectCornerCut", roundRect(), {2, 2}, false},
-                      HitCase{"roundRectEdge", roundRect(), {50, 1}, true},
-                      HitCase{"polygonInside", triangle(), {20, 20}, true},
-                      HitCase{"polygonPastDiagonal", triangle(), {60, 60}, false},
-                      HitCase{"sameWayRoundInnerSquareFilled", ringPath(), {15, 15}, true},
-                      HitCase{"oppositeWayInnerSquareIsAHole", holedPath(), {15, 15}, false},
-                      HitCase{"holedPathBody", holedPath(), {5, 15}, true},
-                      HitCase{"outlineOnStroke", outlineOnly(), {1, 25}, true},
-                      HitCase{"outlineHollowInside", outlineOnly(), {50, 25}, false},
-                      HitCase{"textBox", shape(ArtPrimitive::Kind::Text), {99, 49}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ArtHit,
+                         ::testing::Values(HitCase{"rectInside", shape(ArtPrimitive::Kind::Rect), {50, 25}, true},
+                                           HitCase{"rectOutside", shape(ArtPrimitive::Kind::Rect), {101, 25}, false},
+                                           HitCase{"ellipseCentre", shape(ArtPrimitive::Kind::Ellipse), {50, 25}, true},
+                                           HitCase{"ellipseCorner", shape(ArtPrimitive::Kind::Ellipse), {3, 3}, false},
+                                           HitCase{"roundRectCornerCut", roundRect(), {2, 2}, false},
+                                           HitCase{"roundRectEdge", roundRect(), {50, 1}, true},
+                                           HitCase{"polygonInside", triangle(), {20, 20}, true},
+                                           HitCase{"polygonPastDiagonal", triangle(), {60, 60}, false},
+                                           HitCase{"sameWayRoundInnerSquareFilled", ringPath(), {15, 15}, true},
+                                           HitCase{"oppositeWayInnerSquareIsAHole", holedPath(), {15, 15}, false},
+                                           HitCase{"holedPathBody", holedPath(), {5, 15}, true},
+                                           HitCase{"outlineOnStroke", outlineOnly(), {1, 25}, true},
+                                           HitCase{"outlineHollowInside", outlineOnly(), {50, 25}, false},
+                                           HitCase{"textBox", shape(ArtPrimitive::Kind::Text), {99, 49}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArtBounds, IncludeHalfTheStrokeAndCurveExtremes) {
   EXPECT_EQ(artBounds(outlineOnly()), Rectangle(-2, -2, 104, 54));

@@ -31,15 +31,18 @@ TEST_P(EventPhases, RunAlongThePathTakenAtDispatchStart) {
   parent->addChild(child);
   std::vector<std::string> log;
   auto listen = [&](DisplayObject& o, const std::string& label, bool capture) {
-    o.addEventListener("poke", [&, label](Event& e) {
-      log.push_back(label);
-      if (label == c.stopAt) {
-        if (c.immediate)
-          e.stopImmediatePropagation();
-        else
-          e.stopPropagation();
-      }
-    }, capture);
+    o.addEventListener(
+        "poke",
+        [&, label](Event& e) {
+          log.push_back(label);
+          if (label == c.stopAt) {
+            if (c.immediate)
+              e.stopImmediatePropagation();
+            else
+              e.stopPropagation();
+          }
+        },
+        capture);
   };
   listen(*stage, "stage:capture", true);
   listen(*parent, "parent:capture", true);
@@ -58,17 +61,29 @@ TEST_P(EventPhases, RunAlongThePathTakenAtDispatchStart) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EventPhases,
     ::testing::Values(
-        PhaseCase{"bubbling", true, "", false,
-                  {"stage:capture", "parent:capture", "parent:capture2", "child:target", "parent:bubble",
-                   "stage:bubble"}},
-        PhaseCase{"notBubbling", false, "", false,
-                  {"stage:capture", "parent:capture", "parent:capture2", "child:target"}},
-        PhaseCase{"stopInCaptureFinishesThatObject", true, "parent:capture", false,
+        PhaseCase{
+            "bubbling",
+            true,
+            "",
+            false,
+            {"stage:capture", "parent:capture", "parent:capture2", "child:target", "parent:bubble", "stage:bubble"}},
+        PhaseCase{
+            "notBubbling", false, "", false, {"stage:capture", "parent:capture", "parent:capture2", "child:target"}},
+        PhaseCase{"stopInCaptureFinishesThatObject",
+                  true,
+                  "parent:capture",
+                  false,
                   {"stage:capture", "parent:capture", "parent:capture2"}},
         PhaseCase{"stopImmediateInCapture", true, "parent:capture", true, {"stage:capture", "parent:capture"}},
-        PhaseCase{"stopAtTarget", true, "child:target", false,
+        PhaseCase{"stopAtTarget",
+                  true,
+                  "child:target",
+                  false,
                   {"stage:capture", "parent:capture", "parent:capture2", "child:target"}},
-        PhaseCase{"stopWhileBubbling", true, "parent:bubble", false,
+        PhaseCase{"stopWhileBubbling",
+                  true,
+                  "parent:bubble",
+                  false,
                   {"stage:capture", "parent:capture", "parent:capture2", "child:target", "parent:bubble"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -105,15 +120,20 @@ TEST_P(ReentrantListeners, NeverSkipOrRepeatAnother) {
   std::vector<std::string> log;
   std::vector<ListenerId> ids(3);  // A, B, C
   bool acted = false;
-  ids[0] = d.addEventListener("x", [&](Event&) {
-    log.push_back("A");
-    if (!acted) {
-      acted = true;
-      c.actionOfA(d, log, ids);
-    }
-  }, false, 10);
-  ids[1] = d.addEventListener("x", [&](Event&) { log.push_back("B"); }, false, 5);
-  ids[2] = d.addEventListener("x", [&](Event&) { log.push_back("C"); }, false, 5);
+  ids[0] = d.addEventListener(
+      "x",
+      [&](Event&) {
+        log.push_back("A");
+        if (!acted) {
+          acted = true;
+          c.actionOfA(d, log, ids);
+        }
+      },
+      false, 10);
+  ids[1] = d.addEventListener(
+      "x", [&](Event&) { log.push_back("B"); }, false, 5);
+  ids[2] = d.addEventListener(
+      "x", [&](Event&) { log.push_back("C"); }, false, 5);
   Event e("x");
   d.dispatchEvent(e);
   EXPECT_EQ(log, c.firstDispatch) << "first dispatch";
@@ -124,28 +144,37 @@ TEST_P(ReentrantListeners, NeverSkipOrRepeatAnother) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReentrantListeners,
-    ::testing::Values(
-        ReentryCase{"nothing", [](auto&, auto&, auto&) {}, {"A", "B", "C"}, {"A", "B", "C"}},
-        ReentryCase{"removeLaterOne", [](EventDispatcher& d, auto&, auto& ids) { d.removeEventListener("x", ids[1]); },
-                    {"A", "C"}, {"A", "C"}},
-        ReentryCase{"removeItself", [](EventDispatcher& d, auto&, auto& ids) { d.removeEventListener("x", ids[0]); },
-                    {"A", "B", "C"}, {"B", "C"}},
-        ReentryCase{"addHigherPriority",
-                    [](EventDispatcher& d, std::vector<std::string>& log, auto&) {
-                      d.addEventListener("x", [&log](Event&) { log.push_back("D"); }, false, 100);
-                    },
-                    {"A", "B", "C"}, {"D", "A", "B", "C"}},
-        ReentryCase{"addSamePriorityAsNext",
-                    [](EventDispatcher& d, std::vector<std::string>& log, auto&) {
-                      d.addEventListener("x", [&log](Event&) { log.push_back("D"); }, false, 5);
-                    },
-                    {"A", "B", "C"}, {"A", "B", "C", "D"}},
-        ReentryCase{"removeAndReAddLaterOne",
-                    [](EventDispatcher& d, std::vector<std::string>& log, auto& ids) {
-                      d.removeEventListener("x", ids[1]);
-                      ids[1] = d.addEventListener("x", [&log](Event&) { log.push_back("B2"); }, false, 5);
-                    },
-                    {"A", "C"}, {"A", "C", "B2"}}),
+    ::testing::Values(ReentryCase{"nothing", [](auto&, auto&, auto&) {}, {"A", "B", "C"}, {"A", "B", "C"}},
+                      ReentryCase{"removeLaterOne",
+                                  [](EventDispatcher& d, auto&, auto& ids) { d.removeEventListener("x", ids[1]); },
+                                  {"A", "C"},
+                                  {"A", "C"}},
+                      ReentryCase{"removeItself",
+                                  [](EventDispatcher& d, auto&, auto& ids) { d.removeEventListener("x", ids[0]); },
+                                  {"A", "B", "C"},
+                                  {"B", "C"}},
+                      ReentryCase{"addHigherPriority",
+                                  [](EventDispatcher& d, std::vector<std::string>& log, auto&) {
+                                    d.addEventListener(
+                                        "x", [&log](Event&) { log.push_back("D"); }, false, 100);
+                                  },
+                                  {"A", "B", "C"},
+                                  {"D", "A", "B", "C"}},
+                      ReentryCase{"addSamePriorityAsNext",
+                                  [](EventDispatcher& d, std::vector<std::string>& log, auto&) {
+                                    d.addEventListener(
+                                        "x", [&log](Event&) { log.push_back("D"); }, false, 5);
+                                  },
+                                  {"A", "B", "C"},
+                                  {"A", "B", "C", "D"}},
+                      ReentryCase{"removeAndReAddLaterOne",
+                                  [](EventDispatcher& d, std::vector<std::string>& log, auto& ids) {
+                                    d.removeEventListener("x", ids[1]);
+                                    ids[1] = d.addEventListener(
+                                        "x", [&log](Event&) { log.push_back("B2"); }, false, 5);
+                                  },
+                                  {"A", "C"},
+                                  {"A", "C", "B2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReentrantListeners, StopImmediateSkipsTheRestOfTheSameObject) {
@@ -180,7 +209,8 @@ TEST(WeakReceiver, DestroyedWithoutUnregisteringIsNeverCalled) {
 TEST(WeakReceiver, DestroyedDuringTheDispatchIsNotCalledAfterwards) {
   auto target = std::make_shared<Sprite>();
   auto receiver = std::make_shared<Receiver>();
-  target->addEventListener("ping", [&](Event&) { receiver.reset(); }, false, 1);
+  target->addEventListener(
+      "ping", [&](Event&) { receiver.reset(); }, false, 1);
   target->addEventListener<Receiver>("ping", receiver, [](Receiver& r, Event&) { ++r.calls; });
   Event e("ping");
   target->dispatchEvent(e);

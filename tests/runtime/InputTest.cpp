@@ -58,24 +58,35 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"scaledParentWidensTheButton", [](Sprite& p, Sprite&) { p.setScaleX(3); }, {240, 120}, "button"},
         HitCase{"shrunkParent", [](Sprite& p, Sprite&) { p.setScaleY(0.5); }, {120, 130}, ""},
         HitCase{"invisibleButton", [](Sprite&, Sprite& b) { b.setVisible(false); }, {120, 120}, ""},
-        HitCase{"mouseDisabledButtonFallsThrough", [](Sprite&, Sprite& b) { b.setMouseEnabled(false); }, {120, 120},
-                ""},
-        HitCase{"mouseChildrenOffMakesThePanelTheTarget", [](Sprite& p, Sprite&) { p.setMouseChildren(false); },
-                {120, 120}, "panel"},
+        HitCase{
+            "mouseDisabledButtonFallsThrough", [](Sprite&, Sprite& b) { b.setMouseEnabled(false); }, {120, 120}, ""},
+        HitCase{"mouseChildrenOffMakesThePanelTheTarget",
+                [](Sprite& p, Sprite&) { p.setMouseChildren(false); },
+                {120, 120},
+                "panel"},
         HitCase{"scrollWindowClipsTheButton",
-                [](Sprite& p, Sprite&) { p.setScrollRect(Rectangle(0, 0, 20, 20)); }, {130, 130}, ""},
+                [](Sprite& p, Sprite&) { p.setScrollRect(Rectangle(0, 0, 20, 20)); },
+                {130, 130},
+                ""},
         HitCase{"scrollWindowKeepsWhatItShows",
-                [](Sprite& p, Sprite&) { p.setScrollRect(Rectangle(0, 0, 20, 20)); }, {110, 110}, "button"},
+                [](Sprite& p, Sprite&) { p.setScrollRect(Rectangle(0, 0, 20, 20)); },
+                {110, 110},
+                "button"},
         HitCase{"scrollWindowShiftsTheContent",
-                [](Sprite& p, Sprite&) { p.setScrollRect(Rectangle(40, 40, 20, 20)); }, {105, 105}, "button"},
+                [](Sprite& p, Sprite&) { p.setScrollRect(Rectangle(40, 40, 20, 20)); },
+                {105, 105},
+                "button"},
         HitCase{"scrollWindowShiftedPastTheButton",
-                [](Sprite& p, Sprite&) { p.setScrollRect(Rectangle(40, 40, 20, 20)); }, {115, 115}, ""},
+                [](Sprite& p, Sprite&) { p.setScrollRect(Rectangle(40, 40, 20, 20)); },
+                {115, 115},
+                ""},
         HitCase{"rotatedAndScrolledParent",
                 [](Sprite& p, Sprite&) {
                   p.setRotation(180);
                   p.setScrollRect(Rectangle(0, 0, 30, 30));
                 },
-                {80, 80}, "button"},
+                {80, 80},
+                "button"},
         HitCase{"hitAreaReplacesTheShape",
                 [](Sprite& p, Sprite& b) {
                   auto area = box("area", 200, 10);
@@ -84,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                   p.addChild(area);
                   b.setHitArea(area);
                 },
-                {250, 165}, "button"},
+                {250, 165},
+                "button"},
         HitCase{"hitAreaMissMeansNoHitOnTheOwnShape",
                 [](Sprite& p, Sprite& b) {
                   auto area = box("area", 200, 10);
@@ -92,13 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                   p.addChild(area);
                   b.setHitArea(area);
                 },
-                {120, 120}, ""},
+                {120, 120},
+                ""},
         HitCase{"topmostSiblingWins",
                 [](Sprite& p, Sprite&) {
                   auto cover = box("cover", 10, 10);
                   p.addChild(cover);
                 },
-                {105, 105}, "cover"}),
+                {105, 105},
+                "cover"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Recorder {
@@ -140,8 +154,8 @@ TEST(PointerInput, ReleaseElsewhereGoesToWhatIsUnderItAndIsNoTap) {
   host.touchDown(1, 10, 10);
   host.touchMove(1, 110, 10);
   host.touchUp(1, 110, 10);
-  EXPECT_EQ(r.log, (std::vector<std::string>{"a:touchRollOut#1", "b:touchRollOver#1", "b:touchMove#1",
-                                             "b:touchEnd#1"}));
+  EXPECT_EQ(r.log,
+            (std::vector<std::string>{"a:touchRollOut#1", "b:touchRollOver#1", "b:touchMove#1", "b:touchEnd#1"}));
 }
 
 TEST(PointerInput, MouseAndFingersAreTrackedApart) {
@@ -154,8 +168,8 @@ TEST(PointerInput, MouseAndFingersAreTrackedApart) {
   host.touchDown(MOUSE_POINTER_ID, 6, 6);  // a finger with the same number is another pointer
   host.mouseUp(5, 5);
   host.touchUp(MOUSE_POINTER_ID, 6, 6);
-  EXPECT_EQ(r.log, (std::vector<std::string>{"a:mouseDown#0", "a:touchBegin#0", "a:mouseUp#0", "a:click#0",
-                                             "a:touchEnd#0"}));
+  EXPECT_EQ(r.log,
+            (std::vector<std::string>{"a:mouseDown#0", "a:touchBegin#0", "a:mouseUp#0", "a:click#0", "a:touchEnd#0"}));
 }
 
 TEST(PointerInput, LocalPointIsInTheCurrentTargetsSpace) {

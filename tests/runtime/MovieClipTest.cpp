@@ -187,7 +187,8 @@ TEST_F(Timeline, FrameRunsClipsThenScriptsThenEnterFrameThenSchedulers) {
   clip->addEventListener(events::ADDED, [&](Event& e) {
     log.push_back("added " + e.targetObject()->name() + " at frame " + std::to_string(clip->currentFrame()));
   });
-  clip->addFrameScript(2, [&] { log.push_back("script2 lamp=" + std::to_string(clip->getChildByName("lamp") != nullptr)); });
+  clip->addFrameScript(
+      2, [&] { log.push_back("script2 lamp=" + std::to_string(clip->getChildByName("lamp") != nullptr)); });
   auto offDisplay = std::make_shared<Sprite>();
   offDisplay->addEventListener(events::ENTER_FRAME, [&](Event&) { log.push_back("enterFrame off display"); });
   Probe first(log), second(log);

@@ -26,6 +26,8 @@ class TraceCapture {
   TraceSink old_;
 };
 
-inline std::string fixturesRoot() { return std::string(MUSEUM_SOURCE_DIR) + "/tests/runtime/fixtures"; }
+inline std::string fixturesRoot() {
+  return std::string(MUSEUM_SOURCE_DIR) + "/tests/runtime/fixtures";
+}
 
 }  // namespace rt::testing
