@@ -1,5 +1,6 @@
 #include "platform/AudioDuration.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -109,11 +110,11 @@ std::optional<double> mp3Duration(const unsigned char* b, std::size_t n) {
   Mp3Frame first;
   if (pos + 4 > n || !mp3Frame(b + pos, first)) return std::nullopt;
   // A Xing/Info frame carries the frame count of the rest.
-  std::size_t side = first.v1 ? (first.mono ? 17 : 32) : (first.mono ? 9 : 17);
-  std::size_t x = pos + 4 + side;
-  if (x + 12 <= n && (std::memcmp(b + x, "Xing", 4) == 0 || std::memcmp(b + x, "Info", 4) == 0) &&
-      (be32(b + x + 4) & 1))
-    return double(be32(b + x + 8)) * first.samples * 1000.0 / first.rate;
+  // (Its place after the side information differs between encoders, so look through the first frame.)
+  std::size_t frameEnd = std::min(n, pos + static_cast<std::size_t>(first.length));
+  for (std::size_t x = pos + 4; x + 12 <= frameEnd; ++x)
+    if ((std::memcmp(b + x, "Xing", 4) == 0 || std::memcmp(b + x, "Info", 4) == 0) && (be32(b + x + 4) & 1))
+      return double(be32(b + x + 8)) * first.samples * 1000.0 / first.rate;
   double ms = 0;
   int frames = 0;
   while (pos + 4 <= n) {
