@@ -14,8 +14,8 @@ void SdlAlertDialog::advance(double) {
     int count = 0;
     buttons[count++] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, r.yesLabel.c_str()};
     if (r.cancelLabel) buttons[count++] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, r.cancelLabel->c_str()};
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, r.title.c_str(), r.message.c_str(), count, buttons,
-                           nullptr};
+    SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_INFORMATION, nullptr, r.title.c_str(), r.message.c_str(), count, buttons, nullptr};
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
       rt::trace("platform.SdlAlertDialog", std::string("could not show the alert: ") + SDL_GetError());

@@ -65,11 +65,20 @@ std::string ApplicationDescriptor::text() const {
     std::string out;
     for (char c : v) {
       switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '/': out += "&#47;"; break;  // keeps simple "<tag>([^/]+)</tag>" readers in step
-        default: out += c;
+        case '<':
+          out += "&lt;";
+          break;
+        case '>':
+          out += "&gt;";
+          break;
+        case '&':
+          out += "&amp;";
+          break;
+        case '/':
+          out += "&#47;";
+          break;  // keeps simple "<tag>([^/]+)</tag>" readers in step
+        default:
+          out += c;
       }
     }
     return out;

@@ -40,8 +40,8 @@ class ApplicationDescriptor {
   const std::string& id() const { return id_; }
   const std::string& versionNumber() const { return versionNumber_; }
   const std::string& name() const { return name_; }
-  // The descriptor as a document: <application><id>..</id><versionNumber>..</versionNumber><name>..</name></application>,
-  // with the values escaped.
+  // The descriptor as a document:
+  // <application><id>..</id><versionNumber>..</versionNumber><name>..</name></application>, with the values escaped.
   std::string text() const;
 
  private:

@@ -10,15 +10,24 @@ namespace platform {
 
 const char* httpErrorName(HttpError e) {
   switch (e) {
-    case HttpError::None: return "none";
-    case HttpError::BadAddress: return "bad address";
-    case HttpError::Dns: return "host not found";
-    case HttpError::Refused: return "connection refused";
-    case HttpError::Tls: return "TLS failure";
-    case HttpError::Timeout: return "timed out";
-    case HttpError::TooLarge: return "reply too large";
-    case HttpError::Status: return "HTTP error status";
-    case HttpError::Other: return "transfer failed";
+    case HttpError::None:
+      return "none";
+    case HttpError::BadAddress:
+      return "bad address";
+    case HttpError::Dns:
+      return "host not found";
+    case HttpError::Refused:
+      return "connection refused";
+    case HttpError::Tls:
+      return "TLS failure";
+    case HttpError::Timeout:
+      return "timed out";
+    case HttpError::TooLarge:
+      return "reply too large";
+    case HttpError::Status:
+      return "HTTP error status";
+    case HttpError::Other:
+      return "transfer failed";
   }
   return "?";
 }
@@ -49,15 +58,22 @@ std::size_t HttpClient::onData(char* data, std::size_t size, std::size_t count, 
 namespace {
 HttpError classify(CURLcode code, bool tooLarge) {
   switch (code) {
-    case CURLE_OK: return HttpError::None;
+    case CURLE_OK:
+      return HttpError::None;
     case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL: return HttpError::BadAddress;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return HttpError::BadAddress;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return HttpError::Dns;
-    case CURLE_COULDNT_CONNECT: return HttpError::Refused;
-    case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
-    case CURLE_FILESIZE_EXCEEDED: return HttpError::TooLarge;
-    case CURLE_WRITE_ERROR: return tooLarge ? HttpError::TooLarge : HttpError::Other;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return HttpError::Dns;
+    case CURLE_COULDNT_CONNECT:
+      return HttpError::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpError::Timeout;
+    case CURLE_FILESIZE_EXCEEDED:
+      return HttpError::TooLarge;
+    case CURLE_WRITE_ERROR:
+      return tooLarge ? HttpError::TooLarge : HttpError::Other;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -66,8 +82,10 @@ HttpError classify(CURLcode code, bool tooLarge) {
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_USE_SSL_FAILED: return HttpError::Tls;
-    default: return HttpError::Other;
+    case CURLE_USE_SSL_FAILED:
+      return HttpError::Tls;
+    default:
+      return HttpError::Other;
   }
 }
 }  // namespace

@@ -58,7 +58,8 @@ ImageResult decodeImage(std::string_view bytes, const ImageLimits& limits) {
   for (std::size_t i = 0; i < r.image.pixels.size(); i += 4) {
     unsigned a = r.image.pixels[i + 3];
     if (a == 255) continue;
-    for (int c = 0; c < 3; ++c) r.image.pixels[i + c] = static_cast<std::uint8_t>((r.image.pixels[i + c] * a + 127) / 255);
+    for (int c = 0; c < 3; ++c)
+      r.image.pixels[i + c] = static_cast<std::uint8_t>((r.image.pixels[i + c] * a + 127) / 255);
   }
   r.ok = true;
   return r;

@@ -29,7 +29,9 @@ JsonReader JsonReader::parse(std::string_view text, std::string* error) {
   return JsonReader(std::move(value));
 }
 
-bool JsonReader::has(std::string_view key) const { return node_->is_object() && node_->contains(key); }
+bool JsonReader::has(std::string_view key) const {
+  return node_->is_object() && node_->contains(key);
+}
 
 JsonReader JsonReader::operator[](std::string_view key) const {
   if (!node_->is_object()) return JsonReader();
@@ -54,7 +56,9 @@ JsonReader JsonReader::path(std::string_view dotted) const {
   return cur;
 }
 
-std::size_t JsonReader::size() const { return node_->is_array() || node_->is_object() ? node_->size() : 0; }
+std::size_t JsonReader::size() const {
+  return node_->is_array() || node_->is_object() ? node_->size() : 0;
+}
 
 std::vector<std::string> JsonReader::keys() const {
   std::vector<std::string> out;
@@ -67,11 +71,14 @@ std::string JsonReader::asString(std::string def) const {
   return node_->is_string() ? node_->get_ref<const std::string&>() : def;
 }
 
-double JsonReader::asNumber(double def) const { return node_->is_number() ? node_->get<double>() : def; }
+double JsonReader::asNumber(double def) const {
+  return node_->is_number() ? node_->get<double>() : def;
+}
 
 std::int64_t JsonReader::asInt(std::int64_t def) const {
   if (node_->is_number_integer()) {
-    if (node_->is_number_unsigned() && node_->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+    if (node_->is_number_unsigned() &&
+        node_->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
       return def;
     return node_->get<std::int64_t>();
   }
@@ -82,7 +89,9 @@ std::int64_t JsonReader::asInt(std::int64_t def) const {
   return def;
 }
 
-bool JsonReader::asBool(bool def) const { return node_->is_boolean() ? node_->get<bool>() : def; }
+bool JsonReader::asBool(bool def) const {
+  return node_->is_boolean() ? node_->get<bool>() : def;
+}
 
 std::vector<std::string> JsonReader::asStringList() const {
   std::vector<std::string> out;

@@ -4,11 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -43,7 +42,9 @@ class JsonReader {
   bool asBool(bool def = false) const;
   std::vector<std::string> asStringList() const;
 
-  std::string getString(std::string_view key, std::string def = {}) const { return (*this)[key].asString(std::move(def)); }
+  std::string getString(std::string_view key, std::string def = {}) const {
+    return (*this)[key].asString(std::move(def));
+  }
   double getNumber(std::string_view key, double def = 0) const { return (*this)[key].asNumber(def); }
   std::int64_t getInt(std::string_view key, std::int64_t def = 0) const { return (*this)[key].asInt(def); }
   bool getBool(std::string_view key, bool def = false) const { return (*this)[key].asBool(def); }
@@ -52,7 +53,8 @@ class JsonReader {
   const nlohmann::json& raw() const { return *node_; }
 
  private:
-  JsonReader(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json* node) : doc_(std::move(doc)), node_(node) {}
+  JsonReader(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json* node)
+      : doc_(std::move(doc)), node_(node) {}
   std::shared_ptr<const nlohmann::json> doc_;
   const nlohmann::json* node_;
 };

@@ -10,10 +10,10 @@
 // loaded for the run (their classes may still be referenced), so unloading one only forgets it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>

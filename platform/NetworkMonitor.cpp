@@ -16,7 +16,9 @@ HttpOptions NetworkMonitor::probeOptions() {
 NetworkMonitor::NetworkMonitor(HttpClient& http, std::string url, double intervalMs, HttpOptions probe)
     : http_(http), url_(std::move(url)), intervalMs_(intervalMs), probe_(probe) {}
 
-NetworkMonitor::~NetworkMonitor() { stop(); }
+NetworkMonitor::~NetworkMonitor() {
+  stop();
+}
 
 void NetworkMonitor::start() {
   if (running_) return;
@@ -35,7 +37,8 @@ void NetworkMonitor::advance(double nowMs) {
   if (!running_ || inFlight_ || nowMs < nextProbeMs_) return;
   inFlight_ = true;
   // The client never calls back after cancel(), and stop() cancels, so `this` outlives the callback.
-  request_ = http_.get(url_, [this](const HttpReply& r) { finished(r, lastNowMs_); }, probe_);
+  request_ = http_.get(
+      url_, [this](const HttpReply& r) { finished(r, lastNowMs_); }, probe_);
 }
 
 void NetworkMonitor::finished(const HttpReply& reply, double nowMs) {

@@ -21,7 +21,9 @@ void mergeInto(nlohmann::json& base, const nlohmann::json& over) {
 }
 }  // namespace
 
-const char* processEnv(const char* name) { return std::getenv(name); }
+const char* processEnv(const char* name) {
+  return std::getenv(name);
+}
 
 bool Settings::overlayFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -20,10 +20,10 @@ class Settings {
   using EnvLookup = std::function<const char*(const char*)>;
 
   struct Sources {
-    std::filesystem::path contentRoot{};               // holds settings.json
-    std::filesystem::path userFile{};                  // empty: $XDG_CONFIG_HOME (or ~/.config)/<app.dataFolder>/settings.json
-    std::vector<std::string> args{};                   // the command line; only --set options are read
-    EnvLookup env{};                                   // empty: the process environment
+    std::filesystem::path contentRoot{};  // holds settings.json
+    std::filesystem::path userFile{};     // empty: $XDG_CONFIG_HOME (or ~/.config)/<app.dataFolder>/settings.json
+    std::vector<std::string> args{};      // the command line; only --set options are read
+    EnvLookup env{};                      // empty: the process environment
   };
 
   Settings() = default;

@@ -57,8 +57,7 @@ PlayResult TimedSoundBackend::start(const std::filesystem::path& file, const Pla
     if (!d) return {0, "cannot read the length of " + file.string()};
     it = durations_.emplace(file, *d).first;
   }
-  if (o.music)
-    std::erase_if(channels_, [](auto& kv) { return kv.second.music; });
+  if (o.music) std::erase_if(channels_, [](auto& kv) { return kv.second.music; });
   Channel c;
   c.file = file;
   // A pass never takes no time, so an endless sound cannot spin a frame forever.
@@ -127,7 +126,9 @@ struct SdlSoundBackend::Channel {
 namespace {
 SdlSoundBackend* g_active = nullptr;
 constexpr const char* SDL_TAG = "platform.SdlSoundBackend";
-int mixVolume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int mixVolume(double v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 SdlSoundBackend::SdlSoundBackend(std::filesystem::path contentRoot) : SoundBackend(std::move(contentRoot)) {
@@ -186,7 +187,9 @@ void SdlSoundBackend::onChannelFinished(int sdlChannel) {
   self->owners_.erase(it);
 }
 
-void SdlSoundBackend::onMusicFinished() { onChannelFinished(-1); }
+void SdlSoundBackend::onMusicFinished() {
+  onChannelFinished(-1);
+}
 
 void* SdlSoundBackend::chunkFor(const std::filesystem::path& file, std::string* error) {
   auto it = chunks_.find(file);

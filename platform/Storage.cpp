@@ -61,7 +61,8 @@ void LocalStore::read() {
   std::ifstream in(file_, std::ios::binary);
   std::stringstream ss;
   if (in) ss << in.rdbuf();
-  auto value = in ? nlohmann::json::parse(ss.str(), nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+  auto value =
+      in ? nlohmann::json::parse(ss.str(), nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
   if (value.is_discarded() || !value.is_object()) {
     rt::trace(TAG, "store " + name_ + " is unreadable or corrupt; reading it as empty");
     data_ = nlohmann::json::object();
@@ -74,7 +75,8 @@ bool LocalStore::flush() {
   std::string bytes = data_.dump();
   std::string tmp = file_.string() + ".tmp";
   auto fail = [&](const char* step) {
-    rt::trace(TAG, "could not write store " + name_ + " (" + step + ": " + std::strerror(errno) + "); kept the old file");
+    rt::trace(TAG,
+              "could not write store " + name_ + " (" + step + ": " + std::strerror(errno) + "); kept the old file");
     return false;
   };
   std::error_code ec;

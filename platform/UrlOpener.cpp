@@ -29,6 +29,12 @@ std::string lowerScheme(const std::string& url) {
 bool hasControlOrSpace(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
 }
+// The address as a trace shows it: control characters would break the line.
+std::string printable(std::string s) {
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return s;
+}
 }  // namespace
 
 UrlOpener::UrlOpener(Spawner spawner) : spawner_(spawner ? std::move(spawner) : processSpawner()) {}
@@ -42,7 +48,7 @@ UrlOpener::Result UrlOpener::open(const std::string& url) {
   bool web = (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0 &&
              url.size() > scheme.size() + 3 && !hasControlOrSpace(url);
   if (!web) {
-    rt::trace(TAG, "refused to open \"" + url + "\"");
+    rt::trace(TAG, "refused to open \"" + printable(url) + "\"");
     return Result::Refused;
   }
   if (!spawner_({"xdg-open", url})) {

@@ -39,11 +39,13 @@ TEST(NetworkMonitor, FollowsALoopbackServerStartingAndStopping) {
   EXPECT_TRUE(reports.back());
 
   // Unchanged status is not reported again; a stopped monitor reports nothing.
-  pumpUntil({&monitor, &http}, [] { return false; }, 200);
+  pumpUntil(
+      {&monitor, &http}, [] { return false; }, 200);
   EXPECT_EQ(reports.size(), 3u);
   monitor.stop();
   again.stop();
-  pumpUntil({&monitor, &http}, [] { return false; }, 200);
+  pumpUntil(
+      {&monitor, &http}, [] { return false; }, 200);
   EXPECT_EQ(reports, (std::vector<bool>{true, false, true}));
 }
 

@@ -78,6 +78,6 @@ TEST(AlertDialog, ScriptedDialogRunsExactlyTheButtonPressed) {
   EXPECT_TRUE(scripted->pressCancel());
   EXPECT_FALSE(scripted->pressCancel());  // one button only
   EXPECT_TRUE(scripted->pressYes());
-  EXPECT_FALSE(scripted->pressYes());     // nothing left open
+  EXPECT_FALSE(scripted->pressYes());  // nothing left open
   EXPECT_EQ(answers, (std::vector<int>{2, 3}));
 }

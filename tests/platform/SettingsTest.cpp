@@ -37,19 +37,21 @@ TEST(Settings, LaterSourcesOverrideEarlierOnes) {
   writeFile(dir / "content" / "settings.json",
             R"({"app": {"storeId": "0123456789", "frameRate": 24, "name": "A"},
                 "network": {"probeSites": ["https://a.example/"], "probeIntervalMs": 3000}})");
-  writeFile(dir / "config" / "fernvale-atrium" / "settings.json", R"({"app": {"name": "B"}, "device": {"platform": "ios"}})");
-  writeFile(dir / "run.json", R"({"network": {"probeSites": ["http://127.0.0.1:5000/probe/1"]}, "app": {"name": "C"}})");
+  writeFile(dir / "config" / "fernvale-atrium" / "settings.json",
+            R"({"app": {"name": "B"}, "device": {"platform": "ios"}})");
+  writeFile(dir / "run.json",
+            R"({"network": {"probeSites": ["http://127.0.0.1:5000/probe/1"]}, "app": {"name": "C"}})");
   auto s = Settings::load({.contentRoot = dir / "content",
-                           .args = {"museum", "--set", "app.storeId=0987654321", "--set=app.frameRate=30",
-                                    "--set", "device.language=zh-TW", "--headless", "--set", "broken"},
+                           .args = {"museum", "--set", "app.storeId=0987654321", "--set=app.frameRate=30", "--set",
+                                    "device.language=zh-TW", "--headless", "--set", "broken"},
                            .env = envOf({{"XDG_CONFIG_HOME", (dir / "config").string()},
                                          {"MUSEUM_SETTINGS", (dir / "run.json").string()}})});
-  EXPECT_EQ(s.getString("app.name"), "C");                      // the run file beats the user file
-  EXPECT_EQ(s.getString("device.platform"), "ios");             // the user file adds keys
-  EXPECT_EQ(s.getNumber("network.probeIntervalMs"), 3000);      // merged, not replaced
+  EXPECT_EQ(s.getString("app.name"), "C");                  // the run file beats the user file
+  EXPECT_EQ(s.getString("device.platform"), "ios");         // the user file adds keys
+  EXPECT_EQ(s.getNumber("network.probeIntervalMs"), 3000);  // merged, not replaced
   EXPECT_EQ(s.getStringList("network.probeSites"), std::vector<std::string>{"http://127.0.0.1:5000/probe/1"});
-  EXPECT_EQ(s.getString("app.storeId"), "0987654321");          // stays text, leading zero kept
-  EXPECT_EQ(s.getNumber("app.frameRate"), 30);                  // numbers stay numbers
+  EXPECT_EQ(s.getString("app.storeId"), "0987654321");  // stays text, leading zero kept
+  EXPECT_EQ(s.getNumber("app.frameRate"), 30);          // numbers stay numbers
   EXPECT_EQ(s.getString("device.language"), "zh-TW");
 }
 
@@ -64,7 +66,8 @@ TEST(Settings, BrokenFilesAreSkipped) {
 }
 
 TEST(JsonReader, WrongTypesAndMissingKeysGiveDefaults) {
-  auto j = platform::JsonReader::parse(R"({"s": "text", "n": 5, "f": 2.5, "b": true, "list": [1, "two"], "o": {"k": 1}})");
+  auto j =
+      platform::JsonReader::parse(R"({"s": "text", "n": 5, "f": 2.5, "b": true, "list": [1, "two"], "o": {"k": 1}})");
   EXPECT_EQ(j.getString("n", "d"), "d");
   EXPECT_EQ(j.getInt("s", -1), -1);
   EXPECT_EQ(j.getInt("f", -1), -1);

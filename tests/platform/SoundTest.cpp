@@ -48,13 +48,9 @@ TEST(AudioDuration, ReadsTheLengthOfEachFormat) {
     double ms;  // < 0: unreadable
     double tolerance;
   } cases[] = {
-      {dir / "short.wav", 250, 0.5},
-      {dir / "stereo.wav", 1000, 0.5},
-      {FIXTURES / "tone-500ms.ogg", 500, 1},
+      {dir / "short.wav", 250, 0.5},          {dir / "stereo.wav", 1000, 0.5}, {FIXTURES / "tone-500ms.ogg", 500, 1},
       {FIXTURES / "tone-500ms.mp3", 500, 80},  // encoders add a few frames of delay and padding
-      {FIXTURES / "tone-750ms.mp3", 750, 80},
-      {dir / "noise.wav", -1, 0},
-      {dir / "text.mp3", -1, 0},
+      {FIXTURES / "tone-750ms.mp3", 750, 80}, {dir / "noise.wav", -1, 0},      {dir / "text.mp3", -1, 0},
       {dir / "missing.ogg", -1, 0},
   };
   for (auto& c : cases) {
@@ -199,15 +195,18 @@ TEST(SdlSound, PlaysPassesOnTheDummyDeviceAndReportsTheirEnds) {
                         [&](const PassEvent& e) { events.push_back(e); });
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(backend.isPlaying(r.channel));
-  ASSERT_TRUE(testing_support::pumpUntil({&backend}, [&] { return events.size() == 2; }, 4000));
+  ASSERT_TRUE(testing_support::pumpUntil(
+      {&backend}, [&] { return events.size() == 2; }, 4000));
   EXPECT_EQ(events[0].passesDone, 1);
   EXPECT_FALSE(events[0].finished);
   EXPECT_TRUE(events[1].finished);
   EXPECT_FALSE(backend.isPlaying(r.channel));
 
-  auto stopped = backend.play(SoundSource::file("blip.wav"), {.passes = 0}, [&](const PassEvent& e) { events.push_back(e); });
+  auto stopped =
+      backend.play(SoundSource::file("blip.wav"), {.passes = 0}, [&](const PassEvent& e) { events.push_back(e); });
   backend.stop(stopped.channel);
-  testing_support::pumpUntil({&backend}, [] { return false; }, 150);
+  testing_support::pumpUntil(
+      {&backend}, [] { return false; }, 150);
   EXPECT_EQ(events.size(), 2u);
   EXPECT_FALSE(backend.play(SoundSource::file("nothing.wav"), {}).ok());
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -36,14 +35,16 @@ TEST(StandinService, AnswersEveryEndpointTheGameAsksFor) {
   HttpClient http;
   auto base = server.url("");
 
-  auto status = JsonReader::parse(fetch(http, base + "/gpinfo/?id=com.brightkilnworks.fernvaleatrium.1.0.0&r=0.5").body);
+  auto status =
+      JsonReader::parse(fetch(http, base + "/gpinfo/?id=com.brightkilnworks.fernvaleatrium.1.0.0&r=0.5").body);
   EXPECT_EQ(status.getString("status"), "on");
 
   auto lookup = JsonReader::parse(fetch(http, base + "/lookup?id=1588204731").body);
   EXPECT_EQ(lookup.path("results").at(0).getString("version"), "1.0.0");
 
   auto feed = JsonReader::parse(
-      fetch(http, base + "/appinfo/getUnityInfo/?app_id=com.brightkilnworks.fernvaleatrium&platform=android&r=0.1").body);
+      fetch(http, base + "/appinfo/getUnityInfo/?app_id=com.brightkilnworks.fernvaleatrium&platform=android&r=0.1")
+          .body);
   ASSERT_GT(feed["apps"].size(), 0u);
   EXPECT_EQ(feed.getString("baseUrl"), base + "/promo/");  // pictures come from the service itself
   for (std::size_t i = 0; i < feed["apps"].size(); ++i) {
@@ -80,8 +81,12 @@ TEST(StandinService, ProgramPrintsItsPortAndStopsOnSigterm) {
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   std::string fixtures = FIXTURES.string();
-  std::vector<char*> argv = {const_cast<char*>(MUSEUM_STANDIN_BIN), const_cast<char*>("--port"),
-                             const_cast<char*>("0"), const_cast<char*>("--fixtures"), fixtures.data(), nullptr};
+  std::vector<char*> argv = {const_cast<char*>(MUSEUM_STANDIN_BIN),
+                             const_cast<char*>("--port"),
+                             const_cast<char*>("0"),
+                             const_cast<char*>("--fixtures"),
+                             fixtures.data(),
+                             nullptr};
   pid_t pid = 0;
   ASSERT_EQ(posix_spawn(&pid, MUSEUM_STANDIN_BIN, &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
@@ -94,9 +99,11 @@ TEST(StandinService, ProgramPrintsItsPortAndStopsOnSigterm) {
   int port = std::atoi(line.c_str());
   ASSERT_GT(port, 0) << "first line: " << line;
 
-  HttpClient http;
-  auto r = fetch(http, "http://127.0.0.1:" + std::to_string(port) + "/lookup?id=1588204731");
-  EXPECT_TRUE(r.ok()) << r.message;
+  {
+    HttpClient http;
+    auto r = fetch(http, "http://127.0.0.1:" + std::to_string(port) + "/lookup?id=1588204731");
+    EXPECT_TRUE(r.ok()) << r.message;
+  }
 
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;

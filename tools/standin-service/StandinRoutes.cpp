@@ -2,9 +2,8 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace standin {
 namespace {

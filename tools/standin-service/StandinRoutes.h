@@ -7,10 +7,10 @@
 // request came to (http://host:port), so feeds can point at the service's own pictures.
 #pragma once
 
+#include <httplib.h>
+
 #include <filesystem>
 #include <string>
-
-#include <httplib.h>
 
 namespace standin {
 

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "[standin] %s\n", error.c_str());
     return 1;
   }
+  // Short keep-alive, so that a stop is not held up by a client that keeps its connection.
+  server.set_keep_alive_timeout(1);
   server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
     std::fprintf(stderr, "[standin] %s %s -> %d\n", req.method.c_str(), req.target.c_str(), res.status);
   });
