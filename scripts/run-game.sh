@@ -1,11 +1,56 @@
 #!/usr/bin/env bash
 # Builds the game and runs it: in a window when a display is present, otherwise headless, writing a screenshot.
 # Installs what is missing first. Extra arguments go to the game.
+# The maker's and the store's web endpoints are answered by the stand-in service on 127.0.0.1, which this
+# script starts on a free port before the game and stops when the game exits; the game finds it through the
+# settings file named by MUSEUM_SETTINGS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target museum
+cmake --build build -j "$(nproc)" --target museum museum-standin
 
-exec build/app/museum "$@"
+run_dir=$(mktemp -d)
+standin_pid=""
+cleanup() {
+  if [ -n "$standin_pid" ]; then
+    kill -TERM "$standin_pid" 2>/dev/null || true
+    wait "$standin_pid" 2>/dev/null || true
+  fi
+  rm -rf "$run_dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The service prints the port it took as its first line.
+mkfifo "$run_dir/port"
+build/tools/standin-service/museum-standin --port 0 --fixtures content/standin >"$run_dir/port" 2>"$run_dir/standin.log" &
+standin_pid=$!
+port=""
+read -r -t 10 port <"$run_dir/port" || true
+if ! [[ "$port" =~ ^[0-9]+$ ]]; then
+  echo "the stand-in service did not start:" >&2
+  cat "$run_dir/standin.log" >&2
+  exit 1
+fi
+base="http://127.0.0.1:$port"
+cat >"$run_dir/settings.json" <<JSON
+{
+  "endpoints": {
+    "makerService": "$base",
+    "makerSite": "$base",
+    "assetHost": "$base",
+    "storeLookup": "$base"
+  },
+  "network": {
+    "probeSites": ["$base/probe/1", "$base/probe/2", "$base/probe/3"]
+  }
+}
+JSON
+export MUSEUM_SETTINGS="$run_dir/settings.json"
+echo "[run-game] stand-in service on $base" >&2
+
+status=0
+build/app/museum "$@" || status=$?
+exit "$status"

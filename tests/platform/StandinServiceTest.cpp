@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "TestSupport.h"
+#include "platform/Http.h"
+#include "platform/Image.h"
+#include "platform/Json.h"
+#include "tools/standin-service/StandinRoutes.h"
+
+using platform::HttpClient;
+using platform::HttpError;
+using platform::HttpReply;
+using platform::JsonReader;
+using testing_support::pumpUntil;
+
+extern char** environ;
+
+namespace {
+const std::filesystem::path FIXTURES = std::filesystem::path(MUSEUM_CONTENT_DIR) / "standin";
+
+HttpReply fetch(HttpClient& http, const std::string& url) {
+  std::optional<HttpReply> got;
+  http.get(url, [&](const HttpReply& r) { got = r; });
+  EXPECT_TRUE(pumpUntil({&http}, [&] { return got.has_value(); })) << url;
+  return got.value_or(HttpReply{});
+}
+}  // namespace
+
+TEST(StandinService, AnswersEveryEndpointTheGameAsksFor) {
+  testing_support::LoopbackServer server;
+  std::string error;
+  server.start([&](httplib::Server& s) { ASSERT_TRUE(standin::installRoutes(s, FIXTURES, &error)) << error; });
+  HttpClient http;
+  auto base = server.url("");
+
+  auto status =
+      JsonReader::parse(fetch(http, base + "/gpinfo/?id=com.brightkilnworks.fernvaleatrium.1.0.0&r=0.5").body);
+  EXPECT_EQ(status.getString("status"), "on");
+
+  auto lookup = JsonReader::parse(fetch(http, base + "/lookup?id=1588204731").body);
+  EXPECT_EQ(lookup.path("results").at(0).getString("version"), "1.0.0");
+
+  auto feed = JsonReader::parse(
+      fetch(http, base + "/appinfo/getUnityInfo/?app_id=com.brightkilnworks.fernvaleatrium&platform=android&r=0.1")
+          .body);
+  ASSERT_GT(feed["apps"].size(), 0u);
+  EXPECT_EQ(feed.getString("baseUrl"), base + "/promo/");  // pictures come from the service itself
+  for (std::size_t i = 0; i < feed["apps"].size(); ++i) {
+    std::string icon = feed.getString("baseUrl") + feed["apps"].at(i).getString("icon");
+    auto pic = platform::decodeImage(fetch(http, icon).body);
+    EXPECT_TRUE(pic.ok) << icon << ": " << pic.error;
+  }
+  EXPECT_TRUE(platform::decodeImage(fetch(http, feed.getString("baseUrl") + feed.getString("more")).body).ok);
+
+  for (auto* page : {"/app_privacy_en_20220728.html", "/app_privacy_google_zh20220728.html", "/", "/probe/1",
+                     "/probe/2", "/probe/3"}) {
+    auto r = fetch(http, base + page);
+    EXPECT_TRUE(r.ok()) << page << ": " << r.message;
+    EXPECT_NE(r.body.find("<html"), std::string::npos) << page;
+  }
+}
+
+TEST(StandinService, RequestsWithoutTheirQueryKeysAreRefused) {
+  testing_support::LoopbackServer server;
+  server.start([&](httplib::Server& s) { standin::installRoutes(s, FIXTURES, nullptr); });
+  HttpClient http;
+  for (auto* path : {"/gpinfo/?id=x", "/gpinfo/?r=0.5", "/lookup", "/appinfo/getUnityInfo/?app_id=x&r=1",
+                     "/promo/..%2Fgpinfo.json", "/promo/none.png"}) {
+    auto r = fetch(http, server.url(path));
+    EXPECT_EQ(r.error, HttpError::Status) << path;
+  }
+}
+
+TEST(StandinService, ProgramPrintsItsPortAndStopsOnSigterm) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string fixtures = FIXTURES.string();
+  std::vector<char*> argv = {const_cast<char*>(MUSEUM_STANDIN_BIN),
+                             const_cast<char*>("--port"),
+                             const_cast<char*>("0"),
+                             const_cast<char*>("--fixtures"),
+                             fixtures.data(),
+                             nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, MUSEUM_STANDIN_BIN, &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+
+  std::string line;
+  char c;
+  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+  close(out[0]);
+  int port = std::atoi(line.c_str());
+  ASSERT_GT(port, 0) << "first line: " << line;
+
+  {
+    HttpClient http;
+    auto r = fetch(http, "http://127.0.0.1:" + std::to_string(port) + "/lookup?id=1588204731");
+    EXPECT_TRUE(r.ok()) << r.message;
+  }
+
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
