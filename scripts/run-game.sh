@@ -24,11 +24,15 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # The service prints the port it took as its first line.
-mkfifo "$run_dir/port"
-build/tools/standin-service/museum-standin --port 0 --fixtures content/standin >"$run_dir/port" 2>"$run_dir/standin.log" &
+build/tools/standin-service/museum-standin --port 0 --fixtures content/standin >"$run_dir/standin.out" 2>"$run_dir/standin.log" &
 standin_pid=$!
 port=""
-read -r -t 10 port <"$run_dir/port" || true
+for _ in $(seq 100); do
+  port=$(head -n 1 "$run_dir/standin.out" 2>/dev/null || true)
+  [[ "$port" =~ ^[0-9]+$ ]] && break
+  kill -0 "$standin_pid" 2>/dev/null || break
+  sleep 0.1
+done
 if ! [[ "$port" =~ ^[0-9]+$ ]]; then
   echo "the stand-in service did not start:" >&2
   cat "$run_dir/standin.log" >&2
