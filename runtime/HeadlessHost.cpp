@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "runtime/FrameTime.h"
+
 namespace rt {
 
 HeadlessHost::HeadlessHost(int width, int height, double frameRate)
     : clock_(std::make_shared<ManualClock>()), stage_(std::make_shared<Stage>(width, height)) {
   stage_->setFrameRate(frameRate);
+  bindTimeServices(*stage_, clock_);
 }
+
+HeadlessHost::~HeadlessHost() { unbindTimeServices(*stage_); }
 
 void HeadlessHost::step(int frames) {
   for (int i = 0; i < frames; ++i) {

@@ -11,7 +11,11 @@ namespace rt {
 
 class HeadlessHost {
  public:
+  // Binds the tween engine and the timers to this host's stage and clock (see FrameTime.h).
   HeadlessHost(int width, int height, double frameRate = 24);
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   Stage& stage() { return *stage_; }
   const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
