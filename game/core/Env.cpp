@@ -7,6 +7,8 @@ Env& env() {
   return current;
 }
 
-void setEnv(Env e) { env() = std::move(e); }
+void setEnv(Env e) {
+  env() = std::move(e);
+}
 
 }  // namespace core
