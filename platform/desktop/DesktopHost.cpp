@@ -99,7 +99,6 @@ void DesktopHost::handle(const SDL_Event& e, WindowClient& client) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
           setActive(false, client);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
