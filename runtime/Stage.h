@@ -1,0 +1,77 @@
+// The display root: the stage's size and frame rate, the raw pointer input of the host, activation, and the one
+// function that steps a frame of the whole runtime.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/PointerEvent.h"
+#include "runtime/Scheduler.h"
+
+namespace rt {
+
+class MovieClip;
+
+class Stage : public DisplayObjectContainer {
+ public:
+  Stage(int width, int height);
+
+  int stageWidth() const { return width_; }
+  int stageHeight() const { return height_; }
+  // Dispatches "resize" when the size changes.
+  void setSize(int width, int height);
+  double frameRate() const { return frameRate_; }
+  void setFrameRate(double fps);
+
+  // Raw pointer input, points in stage pixels. Events go to the topmost object under the point (the stage itself
+  // when nothing else is there) and bubble; moves of a finger that is not down are ignored, the mouse moves freely.
+  void pointerDown(int id, double x, double y, PointerKind kind = PointerKind::Touch);
+  void pointerMove(int id, double x, double y, PointerKind kind = PointerKind::Touch);
+  void pointerUp(int id, double x, double y, PointerKind kind = PointerKind::Touch);
+  // Ends a press with a release at its last point.
+  void pointerCancel(int id, PointerKind kind = PointerKind::Touch);
+  void activate();
+  // Dispatches "deactivate", then ends every press with a release at its last point.
+  void deactivate();
+  bool isPointerDown(int id, PointerKind kind = PointerKind::Touch) const;
+
+  // The object that a pointer at this stage point would target, or null when only the stage is there.
+  std::shared_ptr<DisplayObject> objectUnderPoint(double x, double y);
+
+  // Stepped once a frame in the order added, after enterFrame. The stage does not own them; remove one before it
+  // goes. Adding or removing during a step is safe: an added one is first stepped in the next frame.
+  void addFrameScheduler(FrameScheduler& scheduler);
+  void removeFrameScheduler(FrameScheduler& scheduler);
+
+  // One frame of the runtime; see Stage.cpp for the order of its steps.
+  void advanceFrame(double nowMs);
+
+ private:
+  struct PointerRecord {
+    PointerKind kind = PointerKind::Touch;
+    int id = 0;
+    bool down = false;
+    Point last;
+    std::weak_ptr<DisplayObject> pressed;
+    std::weak_ptr<DisplayObject> over;
+  };
+  PointerRecord* record(int id, PointerKind kind);
+  PointerRecord& ensureRecord(int id, PointerKind kind);
+  std::shared_ptr<DisplayObject> targetAt(const Point& p);
+  void dispatchPointer(DisplayObject& target, const char* mouseType, const char* touchType, PointerKind kind,
+                       int id, const Point& p, bool bubbles = true);
+  void moveOver(int id, PointerKind kind, const std::shared_ptr<DisplayObject>& now, const Point& p);
+  void collectClips(DisplayObject& o);
+
+  int width_;
+  int height_;
+  double frameRate_ = 24;
+  std::vector<PointerRecord> pointers_;
+  std::vector<FrameScheduler*> schedulers_;
+  int steppingSchedulers_ = 0;
+  std::vector<std::shared_ptr<MovieClip>> frameClips_;  // reused every frame
+  std::vector<std::shared_ptr<DisplayObject>> rollOld_, rollNew_;
+};
+
+}  // namespace rt
