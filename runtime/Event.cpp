@@ -124,7 +124,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   // The path is fixed before any listener runs: listeners that move objects do not change where the event goes.
   std::vector<std::shared_ptr<EventDispatcher>>& path = pool[depth];
   path.clear();
-  for (auto p = propagationParent(); p; p = p->propagationParent()) path.push_back(std::move(p));
+  for (auto p = propagationParent(); p; p = p->propagationParent()) path.push_back(p);
   ++depth;
 
   std::shared_ptr<EventDispatcher> self = weak_from_this().lock();  // keeps the target alive during dispatch
