@@ -85,16 +85,16 @@ void commandsPath(cairo_t* cr, const std::vector<PathCommand>& path) {
   }
 }
 
-void fillAndStroke(cairo_t* cr, const ArtPrimitive& p) {
+void fillAndStroke(cairo_t* cr, const ArtPrimitive& p, double alpha) {
   if (p.fill) {
-    setSourceArgb(cr, *p.fill);
+    setSourceArgb(cr, *p.fill, alpha);
     if (p.stroke)
       cairo_fill_preserve(cr);
     else
       cairo_fill(cr);
   }
   if (p.stroke) {
-    setSourceArgb(cr, p.stroke->color);
+    setSourceArgb(cr, p.stroke->color, alpha);
     cairo_set_line_width(cr, p.stroke->width);
     cairo_set_line_cap(cr, cairoCap(p.stroke->cap));
     cairo_set_line_join(cr, cairoJoin(p.stroke->join));
@@ -107,39 +107,39 @@ void fillAndStroke(cairo_t* cr, const ArtPrimitive& p) {
 
 ArtPainter::ArtPainter(std::string contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
-void ArtPainter::paint(_cairo* cr, const ArtPrimitive& p) {
+void ArtPainter::paint(_cairo* cr, const ArtPrimitive& p, double alpha) {
   switch (p.kind) {
     case ArtPrimitive::Kind::Rect:
       cairo_rectangle(cr, p.x, p.y, p.width, p.height);
-      fillAndStroke(cr, p);
+      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::RoundRect:
       roundRectPath(cr, p.x, p.y, p.width, p.height, p.radius);
-      fillAndStroke(cr, p);
+      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::Ellipse:
       ellipsePath(cr, p.x, p.y, p.width, p.height);
-      fillAndStroke(cr, p);
+      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::Polygon:
       for (std::size_t i = 0; i < p.points.size(); ++i)
         (i == 0 ? cairo_move_to : cairo_line_to)(cr, p.points[i].x, p.points[i].y);
       if (!p.points.empty()) cairo_close_path(cr);
-      fillAndStroke(cr, p);
+      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::Path:
       commandsPath(cr, p.path);
-      fillAndStroke(cr, p);
+      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::Text: {
       auto& layout = texts_[&p];
       if (!layout) layout = std::make_unique<TextLayout>();
       layout->set(p.text, TextStyle{p.fontFamily, p.fontSize, p.bold, p.align, p.textColor, p.width});
-      layout->paint(cr, p.x, p.y);
+      layout->paint(cr, p.x, p.y, alpha);
       break;
     }
     case ArtPrimitive::Kind::Image:
-      if (const BitmapData* bmp = picture(p.image)) paintPicture(cr, *bmp, {p.x, p.y, p.width, p.height}, true);
+      if (const BitmapData* bmp = picture(p.image)) paintPicture(cr, *bmp, {p.x, p.y, p.width, p.height}, true, alpha);
       break;
   }
 }
@@ -180,7 +180,7 @@ const BitmapData* ArtPainter::picture(const std::string& path) {
   return it->second.get();
 }
 
-void ArtPainter::paintPicture(_cairo* cr, const BitmapData& bmp, const Rectangle& box, bool smoothing) {
+void ArtPainter::paintPicture(_cairo* cr, const BitmapData& bmp, const Rectangle& box, bool smoothing, double alpha) {
   double w = box.width > 0 ? box.width : bmp.width();
   double h = box.height > 0 ? box.height : bmp.height();
   cairo_save(cr);
@@ -189,7 +189,8 @@ void ArtPainter::paintPicture(_cairo* cr, const BitmapData& bmp, const Rectangle
   cairo_set_source_surface(cr, bmp.cairoSurface(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, bmp.width(), bmp.height());
-  cairo_fill(cr);
+  cairo_clip(cr);
+  cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
 }
 

@@ -21,13 +21,14 @@ class ArtPainter {
   void setContentRoot(std::string root) { contentRoot_ = std::move(root); }
   const std::string& contentRoot() const { return contentRoot_; }
 
-  void paint(_cairo* cr, const ArtPrimitive& p);
+  // `alpha` scales the primitive's colours, for a translucent object drawn without a group.
+  void paint(_cairo* cr, const ArtPrimitive& p, double alpha = 1);
   // The stand-in look of a symbol that has no art: a light box with an outline and the name in its top-left corner.
   void paintPlaceholder(_cairo* cr, const Rectangle& box, const std::string& label);
 
   // The decoded picture of a content path, or null when it cannot be read (reported once).
   const BitmapData* picture(const std::string& path);
-  void paintPicture(_cairo* cr, const BitmapData& bmp, const Rectangle& box, bool smoothing);
+  void paintPicture(_cairo* cr, const BitmapData& bmp, const Rectangle& box, bool smoothing, double alpha = 1);
 
  private:
   std::string contentRoot_;

@@ -10,6 +10,7 @@
 
 #include "runtime/Trace.h"
 #include "runtime/render/CairoUtil.h"
+#include "runtime/render/Renderer.h"
 
 namespace rt {
 
@@ -190,6 +191,11 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const std:
   cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
   cairo_destroy(cr);
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const std::optional<Rectangle>& clip,
+                      bool smoothing) {
+  Renderer::shared().draw(source, *this, matrix, clip, smoothing);
 }
 
 bool BitmapData::writePng(const std::string& path) const {

@@ -16,6 +16,8 @@ struct _cairo_surface;
 
 namespace rt {
 
+class DisplayObject;
+
 class BitmapData {
  public:
   // A bitmap of at least 1 x 1 pixels, every pixel set to `fill`.
@@ -49,6 +51,11 @@ class BitmapData {
   // Composites `source` over this bitmap, its pixels mapped by `matrix`, only inside `clip` (in this bitmap's
   // pixels) when given; `smoothing` filters the picture when it is scaled or turned.
   void draw(const BitmapData& source, const Matrix& matrix = {}, const std::optional<Rectangle>& clip = {},
+            bool smoothing = false);
+  // Paints a display object in its own space (its own matrix, alpha, visibility, blend mode and scroll window are
+  // ignored; its descendants' apply) through `matrix` over this bitmap, only inside `clip` when given;
+  // `smoothing` filters the bitmaps inside it.
+  void draw(const DisplayObject& source, const Matrix& matrix = {}, const std::optional<Rectangle>& clip = {},
             bool smoothing = false);
 
   // Writes the pixels to a PNG file; false (and a trace line) when it cannot.

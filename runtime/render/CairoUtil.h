@@ -8,9 +8,9 @@
 
 namespace rt {
 
-inline void setSourceArgb(cairo_t* cr, Argb c) {
+inline void setSourceArgb(cairo_t* cr, Argb c, double alpha = 1) {
   cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
-                        (c >> 24) / 255.0);
+                        (c >> 24) / 255.0 * alpha);
 }
 
 inline cairo_matrix_t toCairo(const Matrix& m) {

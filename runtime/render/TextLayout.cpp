@@ -69,9 +69,9 @@ int TextLayout::unknownGlyphCount() const {
   return pango_layout_get_unknown_glyphs_count(layout_);
 }
 
-void TextLayout::paint(_cairo* cr, double x, double y) const {
+void TextLayout::paint(_cairo* cr, double x, double y, double alpha) const {
   if (text_.empty()) return;
-  setSourceArgb(cr, style_.color);
+  setSourceArgb(cr, style_.color, alpha);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout_);
 }

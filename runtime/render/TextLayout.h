@@ -43,8 +43,9 @@ class TextLayout {
   // How many times this text has been laid out (a change of text or style each time).
   int layoutCount() const { return layoutCount_; }
 
-  // Paints with the style's colour, the layout's top-left corner at (x, y) in the current user space.
-  void paint(_cairo* cr, double x, double y) const;
+  // Paints with the style's colour (its alpha scaled by `alpha`), the layout's top-left corner at (x, y) in the current
+  // user space.
+  void paint(_cairo* cr, double x, double y, double alpha = 1) const;
 
  private:
   _PangoLayout* layout_;
