@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/PointerEvent.h"
 #include "runtime/render/BitmapData.h"
 
 struct SDL_Window;
@@ -32,7 +33,7 @@ struct WindowOptions {
 class WindowClient {
  public:
   // The mouse's pointer id; fingers get 1, 2, ... in the order they touch, an id being free again once lifted.
-  static constexpr int MOUSE_ID = 0;
+  static constexpr int MOUSE_ID = rt::MOUSE_POINTER_ID;
 
   virtual ~WindowClient() = default;
   virtual void resize(int width, int height) = 0;

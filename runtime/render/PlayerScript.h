@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "runtime/PointerEvent.h"
+
 namespace rt {
 
 struct PlayerStep {
   enum class Kind { Wait, Frames, Press, Move, Release, Tap, Screenshot, Dump };
   // The mouse's pointer id in a script step; fingers are 1 and up.
-  static constexpr int MOUSE = 0;
+  static constexpr int MOUSE = MOUSE_POINTER_ID;
 
   Kind kind = Kind::Wait;
   double ms = 0;    // Wait
