@@ -28,14 +28,14 @@ std::string className(const DisplayObject& o) {
   return name;
 }
 
-nlohmann::json rectJson(const Rectangle& r) {
+nlohmann::ordered_json rectJson(const Rectangle& r) {
   return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
 }
 
-nlohmann::json dumpObject(const DisplayObject& o, const DisplayObject& root) {
+nlohmann::ordered_json dumpObject(const DisplayObject& o, const DisplayObject& root) {
   auto parent = o.parent();
   Point at = parent && &o != &root ? parent->localTo(root, {o.x(), o.y()}) : Point{o.x(), o.y()};
-  nlohmann::json j = {
+  nlohmann::ordered_json j = {
       {"class", className(o)},  {"name", o.name()}, {"x", at.x}, {"y", at.y}, {"bounds", rectJson(o.getBounds(&root))},
       {"visible", o.visible()},
   };
@@ -45,7 +45,7 @@ nlohmann::json dumpObject(const DisplayObject& o, const DisplayObject& root) {
   }
   if (const auto* text = dynamic_cast<const TextField*>(&o)) j["text"] = text->text();
   if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-    nlohmann::json children = nlohmann::json::array();
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const auto& child : container->children()) children.push_back(dumpObject(*child, root));
     j["children"] = std::move(children);
   }
@@ -54,7 +54,7 @@ nlohmann::json dumpObject(const DisplayObject& o, const DisplayObject& root) {
 
 }  // namespace
 
-nlohmann::json dumpDisplayTree(const DisplayObject& root) {
+nlohmann::ordered_json dumpDisplayTree(const DisplayObject& root) {
   return dumpObject(root, root);
 }
 

@@ -16,7 +16,7 @@ namespace rt {
 // The tree under `root` as JSON: per object its class (the symbol's qualified name, else the C++ class as
 // "rt.Sprite"), name, position and bounds in `root`'s space, visibility, current and total frames for clips,
 // text for text fields, and its children bottom first.
-nlohmann::json dumpDisplayTree(const DisplayObject& root);
+nlohmann::ordered_json dumpDisplayTree(const DisplayObject& root);
 
 class Player {
  public:

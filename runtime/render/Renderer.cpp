@@ -100,7 +100,10 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
   }
   const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
   bool hasChildren = container && !container->children().empty();
-  bool group = blend != BlendMode::Normal || (alpha < 1 && !paintsInOnePass(o, hasChildren));
+  bool onePass = paintsInOnePass(o, hasChildren);
+  // A lone eraser shape cuts straight into the layer's group; only a layer, or a translucent or erasing subtree
+  // whose marks overlap, needs a group of its own.
+  bool group = blend == BlendMode::Layer || (blend == BlendMode::Erase && !onePass) || (alpha < 1 && !onePass);
 
   // A group: the subtree is painted on its own transparent surface, then laid over (or cut out of) what is below.
   Rectangle area;
@@ -114,6 +117,7 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
     if (blend == BlendMode::Layer) ++pass.layers;
   } else {
     cairo_save(cr);
+    if (blend == BlendMode::Erase) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
   }
   if (!asSource && o.scrollRect()) {
     cairo_matrix_t cm = toCairo(m);
