@@ -32,8 +32,7 @@ class PathReader {
   }
   bool atCommand() {
     skipSeparators();
-    return pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_])) && s_[pos_] != 'e' &&
-           s_[pos_] != 'E';
+    return pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_])) && s_[pos_] != 'e' && s_[pos_] != 'E';
   }
   bool atNumber() { return !atEnd() && !atCommand(); }
   char command() { return s_[pos_++]; }
@@ -276,7 +275,7 @@ bool parseSvgPath(const std::string& data, std::vector<PathCommand>& out, std::s
       for (int i = 0; i < n; ++i) {
         bool ok;
         if (up == 'A' && (i == 3 || i == 4)) {
-          bool f;
+          bool f = false;
           ok = in.flag(f);
           v[i] = f ? 1 : 0;
         } else {
@@ -341,9 +340,9 @@ bool parseSvgPath(const std::string& data, std::vector<PathCommand>& out, std::s
             end = {base.x + v[0], base.y + v[1]};
           }
           // A quadratic is the cubic whose controls lie two thirds of the way to its one control.
-          out.push_back(makeCommand(Op::Cubic, {cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y),
-                                                end.x + 2.0 / 3 * (q.x - end.x), end.y + 2.0 / 3 * (q.y - end.y),
-                                                end.x, end.y}));
+          out.push_back(
+              makeCommand(Op::Cubic, {cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y),
+                                      end.x + 2.0 / 3 * (q.x - end.x), end.y + 2.0 / 3 * (q.y - end.y), end.x, end.y}));
           lastCtrl = q;
           cur = end;
           break;

@@ -59,7 +59,9 @@ void DisplayObject::setScaleY(double v) {
   scaleY_ = v;
   composeMatrix();
 }
-double DisplayObject::rotation() const { return normalizeDegrees(skewY_ / DEG); }
+double DisplayObject::rotation() const {
+  return normalizeDegrees(skewY_ / DEG);
+}
 void DisplayObject::setRotation(double degrees) {
   const double r = normalizeDegrees(degrees) * DEG;
   skewX_ += r - skewY_;  // a skew set through the matrix is kept
@@ -104,7 +106,9 @@ std::shared_ptr<DisplayObject> DisplayObject::root() {
   return top;
 }
 
-Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().transformPoint(p); }
+Point DisplayObject::localToGlobal(const Point& p) const {
+  return concatenatedMatrix().transformPoint(p);
+}
 Point DisplayObject::globalToLocal(const Point& p) const {
   return concatenatedMatrix().inverted().transformPoint(p);
 }
@@ -126,8 +130,12 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
   return hitShape(local);
 }
 
-double DisplayObject::width() const { return boundsUnder(transformToParent()).width; }
-double DisplayObject::height() const { return boundsUnder(transformToParent()).height; }
+double DisplayObject::width() const {
+  return boundsUnder(transformToParent()).width;
+}
+double DisplayObject::height() const {
+  return boundsUnder(transformToParent()).height;
+}
 void DisplayObject::setWidth(double w) {
   const double own = boundsUnder(Matrix()).width;
   if (own > 0) setScaleX(w / own);
@@ -173,7 +181,9 @@ Rectangle DisplayObject::boundsUnder(const Matrix& m) const {
   return m.transformRect(localContentBounds());
 }
 
-bool DisplayObject::hitShape(const Point& local) const { return insideScrollWindow(local) && hitTestLocal(local); }
+bool DisplayObject::hitShape(const Point& local) const {
+  return insideScrollWindow(local) && hitTestLocal(local);
+}
 
 bool DisplayObject::hitsOwnArea(const Point& local, const Point& stagePt) const {
   if (auto area = hitArea_.lock()) return area->hitShape(area->globalToLocal(stagePt));
@@ -185,7 +195,9 @@ DisplayObject* DisplayObject::findTarget(const Point& local, const Point& stageP
   return hitsOwnArea(local, stagePt) ? this : nullptr;
 }
 
-std::shared_ptr<EventDispatcher> DisplayObject::propagationParent() const { return parent_.lock(); }
+std::shared_ptr<EventDispatcher> DisplayObject::propagationParent() const {
+  return parent_.lock();
+}
 
 void DisplayObject::listenerTypeAdded(const std::string& type) {
   if (type != events::ENTER_FRAME || inFrameList_) return;

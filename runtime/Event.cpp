@@ -49,8 +49,8 @@ ListenerId EventDispatcher::addEntry(const std::string& type, Listener fn, bool 
   List& list = writable(*entry);
   // Dead receivers are swept whenever the list is written anyway.
   std::erase_if(list, [](const std::shared_ptr<Record>& r) { return r->hasOwner && r->owner.expired(); });
-  auto record = std::make_shared<Record>(Record{nextListenerId(), std::move(fn), capture, priority, hasOwner,
-                                                std::move(owner)});
+  auto record =
+      std::make_shared<Record>(Record{nextListenerId(), std::move(fn), capture, priority, hasOwner, std::move(owner)});
   auto pos = std::find_if(list.begin(), list.end(),
                           [priority](const std::shared_ptr<Record>& r) { return r->priority < priority; });
   const ListenerId id = record->id;

@@ -102,11 +102,12 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   ListenerId addEventListener(const std::string& type, const std::shared_ptr<R>& receiver,
                               std::function<void(R&, Event&)> fn, bool useCapture = false, int priority = 0) {
     std::weak_ptr<R> weak = receiver;
-    return addEntry(type,
-                    [weak, fn = std::move(fn)](Event& e) {
-                      if (auto r = weak.lock()) fn(*r, e);
-                    },
-                    useCapture, priority, std::weak_ptr<const void>(receiver), true);
+    return addEntry(
+        type,
+        [weak, fn = std::move(fn)](Event& e) {
+          if (auto r = weak.lock()) fn(*r, e);
+        },
+        useCapture, priority, std::weak_ptr<const void>(receiver), true);
   }
 
   void removeEventListener(const std::string& type, ListenerId id);
@@ -142,8 +143,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     std::shared_ptr<List> list;
   };
 
-  ListenerId addEntry(const std::string& type, Listener fn, bool capture, int priority,
-                      std::weak_ptr<const void> owner, bool hasOwner);
+  ListenerId addEntry(const std::string& type, Listener fn, bool capture, int priority, std::weak_ptr<const void> owner,
+                      bool hasOwner);
   TypeEntry* find(const std::string& type);
   const TypeEntry* find(const std::string& type) const;
   static List& writable(TypeEntry& entry);

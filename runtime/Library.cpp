@@ -165,14 +165,16 @@ std::shared_ptr<const SymbolDefinition> symbolDefinition(const std::string& name
   auto def = std::make_shared<SymbolDefinition>();
   def->name = name;
   const double frames = number(s, "frames", 1, at);
-  if (frames < 1 || frames != static_cast<int>(frames)) throw FormatError(at + "/frames", "expected a whole number >= 1");
+  if (frames < 1 || frames != static_cast<int>(frames))
+    throw FormatError(at + "/frames", "expected a whole number >= 1");
   def->frames = static_cast<int>(frames);
   if (s.contains("bounds")) def->bounds = box(s["bounds"], at + "/bounds");
   if (s.contains("art")) {
     const json& art = s["art"];
     if (!art.is_array()) throw FormatError(at + "/art", "expected an array");
     auto list = std::make_shared<std::vector<ArtPrimitive>>();
-    for (std::size_t i = 0; i < art.size(); ++i) list->push_back(artPrimitive(art[i], at + "/art/" + std::to_string(i)));
+    for (std::size_t i = 0; i < art.size(); ++i)
+      list->push_back(artPrimitive(art[i], at + "/art/" + std::to_string(i)));
     if (!list->empty()) def->art = std::move(list);
   }
   if (s.contains("children")) {
@@ -232,7 +234,9 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
 }  // namespace
 
 PlacementTransform Placement::transformAt(int frame) const {
@@ -308,8 +312,8 @@ bool Library::loadText(const std::string& file, const std::string& text) {
   try {
     doc = json::parse(text);
   } catch (const json::parse_error& e) {
-    trace(TRACE_NAME, "malformed symbol file " + file + " at " + lineAndColumn(text, e.byte ? e.byte - 1 : 0) +
-                          ": not JSON");
+    trace(TRACE_NAME,
+          "malformed symbol file " + file + " at " + lineAndColumn(text, e.byte ? e.byte - 1 : 0) + ": not JSON");
     return false;
   }
   if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object()) {
@@ -321,8 +325,8 @@ bool Library::loadText(const std::string& file, const std::string& text) {
     try {
       symbols_[name] = symbolDefinition(name, value, "/symbols/" + escapePointer(name));
     } catch (const FormatError& e) {
-      trace(TRACE_NAME, "malformed symbol file " + file + " at " + e.pointer + ": " + e.what() + "; symbol " + name +
-                            " left out");
+      trace(TRACE_NAME,
+            "malformed symbol file " + file + " at " + e.pointer + ": " + e.what() + "; symbol " + name + " left out");
       ok = false;
     }
   }
@@ -338,7 +342,9 @@ void Library::registerStaticClass(const std::string& qualifiedName, Factory fact
   classes_[qualifiedName] = std::move(factory);
 }
 
-bool Library::hasClass(const std::string& qualifiedName) const { return classes_.count(qualifiedName) > 0; }
+bool Library::hasClass(const std::string& qualifiedName) const {
+  return classes_.count(qualifiedName) > 0;
+}
 
 std::shared_ptr<const SymbolDefinition> Library::symbol(const std::string& name) const {
   auto it = symbols_.find(name);

@@ -51,7 +51,7 @@ struct SymbolDefinition {
   int frames = 1;
   std::vector<Placement> children;
   std::shared_ptr<const std::vector<ArtPrimitive>> art;  // null when the symbol has no art of its own
-  std::optional<Rectangle> bounds;                        // the declared box
+  std::optional<Rectangle> bounds;                       // the declared box
 };
 
 void applyPlacementTransform(DisplayObject& object, const PlacementTransform& t);

@@ -16,10 +16,18 @@ void MovieClip::applySymbol(std::shared_ptr<const SymbolDefinition> symbol) {
   updateTimeline();
 }
 
-void MovieClip::gotoAndPlay(int frame) { gotoFrame(frame, true); }
-void MovieClip::gotoAndStop(int frame) { gotoFrame(frame, false); }
-void MovieClip::nextFrame() { gotoFrame(std::min(frame_ + 1, total_), false); }
-void MovieClip::prevFrame() { gotoFrame(std::max(frame_ - 1, 1), false); }
+void MovieClip::gotoAndPlay(int frame) {
+  gotoFrame(frame, true);
+}
+void MovieClip::gotoAndStop(int frame) {
+  gotoFrame(frame, false);
+}
+void MovieClip::nextFrame() {
+  gotoFrame(std::min(frame_ + 1, total_), false);
+}
+void MovieClip::prevFrame() {
+  gotoFrame(std::max(frame_ - 1, 1), false);
+}
 
 void MovieClip::addFrameScript(int frame, std::function<void()> fn) {
   if (frame < 1) return;

@@ -57,7 +57,7 @@ class MovieClip : public Sprite {
   int frame_ = 1;
   int total_ = 1;
   bool playing_ = true;
-  bool fresh_ = true;     // not yet through a script phase of the runtime frame
+  bool fresh_ = true;      // not yet through a script phase of the runtime frame
   int pendingScript_ = 1;  // the frame whose script waits for the script phase, or 0
   bool updating_ = false;
   bool updateAgain_ = false;

@@ -12,7 +12,9 @@ Point PointerEvent::localPoint() const {
   return stage_;
 }
 
-Point PointerEvent::localPointIn(const DisplayObject& space) const { return space.globalToLocal(stage_); }
+Point PointerEvent::localPointIn(const DisplayObject& space) const {
+  return space.globalToLocal(stage_);
+}
 
 Stage::Stage(int width, int height) : width_(width), height_(height) {}
 
@@ -158,6 +160,9 @@ void Stage::moveOver(int id, PointerKind kind, const std::shared_ptr<DisplayObje
   for (auto& o : outs) dispatchPointer(*o, events::ROLL_OUT, events::TOUCH_ROLL_OUT, kind, id, p, false);
   for (auto it = overs.rbegin(); it != overs.rend(); ++it)
     dispatchPointer(**it, events::ROLL_OVER, events::TOUCH_ROLL_OVER, kind, id, p, false);
+  // Kept for their capacity only: holding the objects (the stage among them) would keep the tree alive.
+  outs.clear();
+  overs.clear();
   rollOld_ = std::move(outs);
   rollNew_ = std::move(overs);
 }

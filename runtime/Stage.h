@@ -59,8 +59,8 @@ class Stage : public DisplayObjectContainer {
   PointerRecord* record(int id, PointerKind kind);
   PointerRecord& ensureRecord(int id, PointerKind kind);
   std::shared_ptr<DisplayObject> targetAt(const Point& p);
-  void dispatchPointer(DisplayObject& target, const char* mouseType, const char* touchType, PointerKind kind,
-                       int id, const Point& p, bool bubbles = true);
+  void dispatchPointer(DisplayObject& target, const char* mouseType, const char* touchType, PointerKind kind, int id,
+                       const Point& p, bool bubbles = true);
   void moveOver(int id, PointerKind kind, const std::shared_ptr<DisplayObject>& now, const Point& p);
   void collectClips(DisplayObject& o);
 

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestSupport.h"
+#include "runtime/Library.h"
+#include "runtime/MovieClip.h"
+
+using namespace rt;
+
+namespace {
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Library::instance().reset();
+    Library::instance().setContentRoot(rt::testing::fixturesRoot());
+  }
+  void TearDown() override { Library::instance().reset(); }
+  Library& lib = Library::instance();
+};
+
+// A registered class with content: its children exist when its set-up hook runs, not in its constructor.
+class Room : public MovieClip {
+ public:
+  Room() { childrenInConstructor = numChildren(); }
+  void onCreated() override { doorInSetUp = getChildByName("door") != nullptr; }
+  int childrenInConstructor = -1;
+  bool doorInSetUp = false;
+};
+
+TEST_F(LibraryTest, RegisteredClassGetsItsSymbolAndChildrenBeforeItsSetUpHook) {
+  ASSERT_TRUE(lib.loadSymbols("symbols.json"));
+  lib.registerClass("test.Room", [] { return std::make_shared<Room>(); });
+  auto room = lib.createAs<Room>("test.Room");
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->childrenInConstructor, 0);
+  EXPECT_TRUE(room->doorInSetUp);
+  EXPECT_EQ(room->totalFrames(), 4);
+  EXPECT_EQ(room->declaredBounds(), Rectangle(0, 0, 200, 100));
+  auto door = room->getChildByNameAs<MovieClip>("door");
+  ASSERT_TRUE(door) << "content alone makes a plain clip";
+  EXPECT_EQ(door->totalFrames(), 3);
+  EXPECT_EQ(door->x(), 10);
+  ASSERT_TRUE(door->art());
+  EXPECT_EQ(door->art()->at(0).fill, 0x80664422u);
+  EXPECT_EQ(door->art(), lib.symbol("test.Door")->art) << "instances share the definition's art";
+}
+
+TEST_F(LibraryTest, UnknownNameIsReportedOnceAndYieldsNothing) {
+  rt::testing::TraceCapture traces;
+  EXPECT_EQ(lib.create("ui.nowhere.Thing"), nullptr);
+  EXPECT_EQ(lib.create("ui.nowhere.Thing"), nullptr);
+  EXPECT_EQ(traces.count("[rt.Library] unknown class name ui.nowhere.Thing"), 1);
+}
+
+TEST_F(LibraryTest, PlacementOfAnUnknownSymbolLeavesAGapOnly) {
+  ASSERT_TRUE(lib.loadSymbols("symbols.json"));
+  rt::testing::TraceCapture traces;
+  auto room = lib.createAs<MovieClip>("test.Room");
+  room->gotoAndStop(4);
+  room->gotoAndStop(3);
+  room->gotoAndStop(4);
+  EXPECT_EQ(room->getChildByName("ghost"), nullptr);
+  EXPECT_NE(room->getChildByName("lamp"), nullptr);
+  EXPECT_EQ(traces.count("unknown class name test.Missing"), 1);
+}
+
+struct MalformedCase {
+  const char* file;
+  const char* reported;  // the place inside the file
+  const char* stillLoaded;
+  const char* leftOut;
+};
+
+class MalformedContent : public LibraryTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedContent, IsReportedWithFileAndPlaceAndTheRestLoads) {
+  const MalformedCase& c = GetParam();
+  rt::testing::TraceCapture traces;
+  EXPECT_FALSE(lib.loadSymbols(c.file));
+  ASSERT_EQ(traces.lines.size(), 1u);
+  EXPECT_NE(traces.lines[0].find(rt::testing::fixturesRoot() + "/" + c.file), std::string::npos) << traces.lines[0];
+  EXPECT_NE(traces.lines[0].find(c.reported), std::string::npos) << traces.lines[0];
+  if (*c.stillLoaded) {
+    EXPECT_NE(lib.symbol(c.stillLoaded), nullptr);
+  }
+  EXPECT_EQ(lib.symbol(c.leftOut), nullptr);
+  EXPECT_TRUE(lib.loadSymbols("symbols.json")) << "loading goes on after a bad file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedContent,
+                         ::testing::Values(MalformedCase{"broken.json", "line 6, column 5", "", "test.Half"},
+                                           MalformedCase{"one_bad_symbol.json", "/symbols/test.Bad/children/1/frames",
+                                                         "test.Good", "test.Bad"},
+                                           MalformedCase{"no_such_file.json", "cannot read", "", "test.Any"}));
+
+TEST_F(LibraryTest, ResetKeepsStaticRegistrationsAndDropsTestOnes) {
+  lib.registerClass("test.Temp", [] { return std::make_shared<Sprite>(); });
+  EXPECT_TRUE(lib.hasClass("test.Temp"));
+  lib.registerStaticClass("test.Lasting", [] { return std::make_shared<Sprite>(); });
+  lib.reset();
+  EXPECT_FALSE(lib.hasClass("test.Temp"));
+  EXPECT_TRUE(lib.hasClass("test.Lasting"));
+}
+
+}  // namespace
