@@ -7,6 +7,7 @@
 
 #include "runtime/Library.h"
 #include "runtime/render/Bitmap.h"
+#include "runtime/render/Shapes.h"
 #include "runtime/render/TextField.h"
 
 namespace app {
@@ -17,19 +18,11 @@ using rt::ArtPrimitive;
 using Kind = ArtPrimitive::Kind;
 
 ArtPrimitive primitive(Kind kind, double x, double y, double w, double h, rt::Argb fill) {
-  ArtPrimitive p;
-  p.kind = kind;
-  p.x = x;
-  p.y = y;
-  p.width = w;
-  p.height = h;
-  p.fill = fill;
-  return p;
+  return rt::filledShape(kind, {x, y, w, h}, fill);
 }
 
 std::shared_ptr<rt::Sprite> shape(std::vector<ArtPrimitive> art, double x = 0, double y = 0) {
-  auto s = rt::makeObject<rt::Sprite>();
-  s->setArt(std::make_shared<const std::vector<ArtPrimitive>>(std::move(art)));
+  auto s = rt::makeShape(std::move(art));
   s->setX(x);
   s->setY(y);
   return s;

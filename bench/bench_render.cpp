@@ -11,6 +11,7 @@
 #include "runtime/Library.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/render/Shapes.h"
 #include "runtime/render/TextField.h"
 
 namespace {
@@ -18,27 +19,17 @@ namespace {
 constexpr int WIDTH = 1920;
 constexpr int HEIGHT = 1080;
 
-std::shared_ptr<rt::Sprite> artShape(std::vector<rt::ArtPrimitive> art) {
-  auto s = rt::makeObject<rt::Sprite>();
-  s->setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::move(art)));
-  return s;
-}
+using rt::makeShape;
 
 rt::ArtPrimitive rect(double x, double y, double w, double h, rt::Argb fill) {
-  rt::ArtPrimitive p;
-  p.x = x;
-  p.y = y;
-  p.width = w;
-  p.height = h;
-  p.fill = fill;
-  return p;
+  return rt::filledShape(rt::ArtPrimitive::Kind::Rect, {x, y, w, h}, fill);
 }
 
 // A hall one and a half screens wide scrolled to its middle: 300 labelled boxes of symbols without art (about
 // two thirds on screen), 50 text labels, and a night veil as a layer with five erased lamps.
 std::shared_ptr<rt::Sprite> hallScene() {
   auto root = rt::makeObject<rt::Sprite>();
-  root->addChild(artShape({rect(0, 0, WIDTH, HEIGHT, 0xFFE8E0D0)}));
+  root->addChild(makeShape({rect(0, 0, WIDTH, HEIGHT, 0xFFE8E0D0)}));
   auto hall = rt::makeObject<rt::Sprite>();
   hall->setX(-WIDTH / 4.0);
   root->addChild(hall);
@@ -61,11 +52,11 @@ std::shared_ptr<rt::Sprite> hallScene() {
   }
   auto veil = rt::makeObject<rt::Sprite>();
   veil->setBlendMode(rt::BlendMode::Layer);
-  veil->addChild(artShape({rect(0, 0, WIDTH, HEIGHT, 0x4D000000)}));
+  veil->addChild(makeShape({rect(0, 0, WIDTH, HEIGHT, 0x4D000000)}));
   for (int i = 0; i < 5; ++i) {
     rt::ArtPrimitive lamp = rect(200 + i * 350, 300, 220, 220, 0xFFFFFFFF);
     lamp.kind = rt::ArtPrimitive::Kind::Ellipse;
-    auto hole = artShape({lamp});
+    auto hole = makeShape({lamp});
     hole->setBlendMode(rt::BlendMode::Erase);
     veil->addChild(hole);
   }

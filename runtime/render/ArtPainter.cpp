@@ -3,8 +3,9 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <filesystem>
 
-#include "runtime/Trace.h"
+#include "runtime/Library.h"
 #include "runtime/render/CairoUtil.h"
 
 namespace rt {
@@ -172,11 +173,10 @@ void ArtPainter::paintPlaceholder(_cairo* cr, const Rectangle& box, const std::s
 }
 
 const BitmapData* ArtPainter::picture(const std::string& path) {
-  auto it = pictures_.find(path);
-  if (it == pictures_.end()) {
-    std::string full = contentRoot_.empty() || (!path.empty() && path[0] == '/') ? path : contentRoot_ + "/" + path;
-    it = pictures_.emplace(path, BitmapData::load(full)).first;  // a failure is kept as null: reported once
-  }
+  std::string full =
+      contentRoot_.empty() ? Library::instance().resolve(path) : (std::filesystem::path(contentRoot_) / path).string();
+  auto it = pictures_.find(full);
+  if (it == pictures_.end()) it = pictures_.emplace(full, BitmapData::load(full)).first;  // a failure stays null
   return it->second.get();
 }
 

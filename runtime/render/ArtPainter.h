@@ -16,7 +16,7 @@ namespace rt {
 
 class ArtPainter {
  public:
-  // Picture paths of the art are relative to `contentRoot`.
+  // Picture paths of the art are relative to `contentRoot`, or to the library's content root when it is empty.
   explicit ArtPainter(std::string contentRoot = {});
   void setContentRoot(std::string root) { contentRoot_ = std::move(root); }
   const std::string& contentRoot() const { return contentRoot_; }
@@ -26,7 +26,7 @@ class ArtPainter {
   // The stand-in look of a symbol that has no art: a light box with an outline and the name in its top-left corner.
   void paintPlaceholder(_cairo* cr, const Rectangle& box, const std::string& label);
 
-  // The decoded picture of a content path, or null when it cannot be read (reported once).
+  // The decoded picture of a content path, or null when it cannot be read (reported once per file).
   const BitmapData* picture(const std::string& path);
   void paintPicture(_cairo* cr, const BitmapData& bmp, const Rectangle& box, bool smoothing, double alpha = 1);
 

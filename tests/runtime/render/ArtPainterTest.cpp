@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "runtime/Trace.h"
 #include "runtime/render/ArtPainter.h"
 #include "runtime/render/BitmapData.h"
+#include "runtime/render/Shapes.h"
 
 using rt::ArtPainter;
 using rt::ArtPrimitive;
@@ -21,14 +23,7 @@ void paintOne(BitmapData& target, ArtPainter& painter, const ArtPrimitive& p) {
 }
 
 ArtPrimitive shape(ArtPrimitive::Kind kind, double x, double y, double w, double h) {
-  ArtPrimitive p;
-  p.kind = kind;
-  p.x = x;
-  p.y = y;
-  p.width = w;
-  p.height = h;
-  p.fill = 0xFF2060C0;
-  return p;
+  return rt::filledShape(kind, {x, y, w, h}, 0xFF2060C0);
 }
 
 // Covered area in pixels: the sum of alpha, so that edge pixels count by how much of them is covered.
@@ -157,4 +152,12 @@ TEST(ArtPainter, PicturesAreDecodedOncePerPath) {
   paintOne(target, painter, image);
   EXPECT_EQ(target.getPixel32(4, 3), 0xFFAA0000u);
   EXPECT_EQ(target.countAlphaAbove(127), 24u);
+
+  int reports = 0;
+  auto previous = rt::setTraceSink([&](const std::string&) { ++reports; });
+  image.image = "missing-picture.png";
+  paintOne(target, painter, image);
+  paintOne(target, painter, image);
+  rt::setTraceSink(previous);
+  EXPECT_EQ(reports, 1) << "a missing picture is reported once, not every frame";
 }

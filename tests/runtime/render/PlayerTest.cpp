@@ -12,6 +12,7 @@
 #include "runtime/PointerEvent.h"
 #include "runtime/Stage.h"
 #include "runtime/render/Player.h"
+#include "runtime/render/Shapes.h"
 #include "runtime/render/TextField.h"
 
 using namespace rt;
@@ -28,17 +29,11 @@ std::string tempDir() {
 // A red square that follows the finger that pressed it, and a clip that counts frames.
 struct TinyScene {
   HeadlessHost host{60, 40};
-  std::shared_ptr<Sprite> square = makeObject<Sprite>();
+  std::shared_ptr<Sprite> square = makeShape({filledShape(ArtPrimitive::Kind::Rect, {0, 0, 10, 10}, 0xFFFF0000)});
   std::shared_ptr<MovieClip> counter = makeObject<MovieClip>(10);
   int dragging = -1;
 
   TinyScene() {
-    ArtPrimitive p;
-    p.kind = ArtPrimitive::Kind::Rect;
-    p.width = 10;
-    p.height = 10;
-    p.fill = 0xFFFF0000;
-    square->setArt(std::make_shared<const std::vector<ArtPrimitive>>(std::vector<ArtPrimitive>{p}));
     square->setName("square");
     counter->setName("counter");
     counter->setX(40);  // clear of the square

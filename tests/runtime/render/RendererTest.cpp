@@ -10,6 +10,7 @@
 #include "runtime/render/Bitmap.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/render/Shapes.h"
 #include "runtime/render/TextField.h"
 
 using namespace rt;
@@ -23,16 +24,7 @@ constexpr Argb GREEN = 0xFF00FF00;
 
 // A sprite that draws one filled rectangle of its own.
 std::shared_ptr<Sprite> box(double x, double y, double w, double h, Argb color) {
-  auto s = makeObject<Sprite>();
-  ArtPrimitive p;
-  p.kind = ArtPrimitive::Kind::Rect;
-  p.x = x;
-  p.y = y;
-  p.width = w;
-  p.height = h;
-  p.fill = color;
-  s->setArt(std::make_shared<const std::vector<ArtPrimitive>>(std::vector<ArtPrimitive>{p}));
-  return s;
+  return makeShape({filledShape(ArtPrimitive::Kind::Rect, {x, y, w, h}, color)});
 }
 
 void render(const DisplayObject& root, BitmapData& target, Renderer& renderer) {
@@ -146,8 +138,7 @@ TEST(Renderer, DrawingAnEraserOnItsOwnPaintsItsShape) {
   auto eraser = box(0, 0, 5, 5, BLUE);
   eraser->setBlendMode(BlendMode::Erase);
   BitmapData target(10, 10);
-  Renderer renderer;
-  renderer.draw(*eraser, target);
+  target.draw(*eraser);
   EXPECT_EQ(target.countAlphaAbove(15), 25u);
 }
 
