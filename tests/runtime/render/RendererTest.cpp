@@ -40,10 +40,12 @@ TEST(Renderer, EraseCutsOnlyInsideItsLayer) {
     BlendMode holder;
     Argb insideHole;   // where the eraser lies over the veil
     Argb pastTheVeil;  // where the eraser reaches past the veil, over the hall
+    bool eraserHasChildren;
   };
   const Case cases[] = {
-      {"erase inside a layer", BlendMode::Layer, RED, RED},
-      {"erase with no layer above it draws nothing", BlendMode::Normal, BLUE, RED},
+      {"erase inside a layer", BlendMode::Layer, RED, RED, false},
+      {"an erasing container inside a layer", BlendMode::Layer, RED, RED, true},
+      {"erase with no layer above it draws nothing", BlendMode::Normal, BLUE, RED, false},
   };
   for (const Case& c : cases) {
     auto root = makeObject<Sprite>();
@@ -52,6 +54,7 @@ TEST(Renderer, EraseCutsOnlyInsideItsLayer) {
     veil->setBlendMode(c.holder);
     veil->addChild(box(0, 0, 20, 20, BLUE));
     auto lamp = box(10, 5, 20, 10, GREEN);  // from the veil's middle to past its right edge
+    if (c.eraserHasChildren) lamp->addChild(box(12, 7, 4, 4, BLUE));
     lamp->setBlendMode(BlendMode::Erase);
     veil->addChild(lamp);
     root->addChild(veil);
