@@ -17,37 +17,15 @@
 #include "runtime/HeadlessHost.h"
 #include "runtime/Library.h"
 #include "runtime/Trace.h"
+#include "support/Files.h"
 
 namespace gametest {
 
 inline std::filesystem::path freshDir(const std::string& name) {
-  const char* base = std::getenv("MUSEUM_TEST_TMP");
-  std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path() / "museum-tests";
-  auto dir = root / ("game-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return testing_support::tempDir("game-" + name);
 }
-
-// Collects trace lines for as long as it lives.
-class TraceCapture {
- public:
-  TraceCapture() {
-    previous_ = rt::setTraceSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~TraceCapture() { rt::setTraceSink(previous_); }
-  TraceCapture(const TraceCapture&) = delete;
-  TraceCapture& operator=(const TraceCapture&) = delete;
-  std::size_t countContaining(const std::string& part) const {
-    std::size_t n = 0;
-    for (auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
-
- private:
-  rt::TraceSink previous_;
-};
+using testing_support::TraceCapture;
+using testing_support::writeFile;
 
 struct GameOptions {
   int width = 1920;

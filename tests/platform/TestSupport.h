@@ -20,42 +20,13 @@
 
 #include "runtime/Scheduler.h"
 #include "runtime/Trace.h"
+#include "support/Files.h"
 
 namespace testing_support {
 
 inline std::filesystem::path freshDir(const std::string& name) {
-  const char* base = std::getenv("MUSEUM_TEST_TMP");
-  std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path() / "museum-tests";
-  auto dir = root / ("platform-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return testing_support::tempDir("platform-" + name);
 }
-
-inline void writeFile(const std::filesystem::path& p, const std::string& bytes) {
-  std::filesystem::create_directories(p.parent_path());
-  FILE* f = std::fopen(p.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
-// Collects trace lines for as long as it lives.
-class TraceCapture {
- public:
-  TraceCapture() {
-    previous_ = rt::setTraceSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~TraceCapture() { rt::setTraceSink(previous_); }
-  std::size_t countContaining(const std::string& part) const {
-    std::size_t n = 0;
-    for (auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
-
- private:
-  rt::TraceSink previous_;
-};
 
 // Steps the schedulers every few milliseconds of real time until done() or the limit passes.
 inline bool pumpUntil(std::initializer_list<rt::FrameScheduler*> schedulers, const std::function<bool()>& done,
