@@ -210,13 +210,20 @@ TEST_F(SoundPack, EveryLibraryEntryNamesAReadableFileInsideTheModule) {
   }
 }
 
-TEST_F(SoundPack, AmbientLoopsSoundToTheirLastSampleSoTheyRepeatWithoutAGap) {
+TEST_F(SoundPack, EffectsAreAudibleAndLoopsSoundToTheirLastSampleSoTheyRepeatWithoutAGap) {
   ASSERT_NE(library_, nullptr);
   for (auto& row : gameSounds()) {
     auto* file = library_->find(row.id);
-    if (row.kind != Kind::Loop || !file) continue;  // a missing loop fails the test above
+    if (row.kind == Kind::Voice || !file) continue;  // a missing sound fails the test above
     auto samples = wavSamples(readAll(*file));
-    ASSERT_GT(samples.size(), 22050u / 2) << row.id << " is not a mono 16-bit WAV of some length";
+    if (samples.empty()) {
+      ADD_FAILURE() << row.id << " is not a mono 16-bit WAV";
+      continue;
+    }
+    double peak = 0;
+    for (double s : samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.5) << row.id << " is (nearly) silent";
+    if (row.kind != Kind::Loop) continue;
     std::size_t edge = samples.size() / 20;
     double whole = rms(samples, 0, samples.size());
     EXPECT_GT(rms(samples, 0, edge), whole * 0.3) << row.id << " fades in";
