@@ -127,6 +127,16 @@ inline std::string refusedBase() {
   return "http://127.0.0.1:" + std::to_string(testing_support::closedPort());
 }
 
+// Store links ("itms-apps:", "market:") have no opener on the desktop: the URL opener traces each one it was
+// given. These are the links opened while `trace` listened.
+inline std::vector<std::string> storeLinksOpened(const gametest::TraceCapture& trace) {
+  const std::string mark = "no store on this device; ignored ";
+  std::vector<std::string> out;
+  for (auto& l : trace.lines)
+    if (auto at = l.find(mark); at != std::string::npos) out.push_back(l.substr(at + mark.size()));
+  return out;
+}
+
 inline std::string param(const httplib::Params& p, const std::string& key) {
   auto it = p.find(key);
   return it == p.end() ? std::string("<missing>") : it->second;
