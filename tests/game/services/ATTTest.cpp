@@ -22,10 +22,7 @@ TEST(ATT, GoesOnAtOnceUnlessAnIosDeviceHasTheTrackingExtension) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gametest::GameOptions o;
-    o.platform = c.platform;
-    o.loadContent = false;
-    gametest::GameHost g(o, "att");
+    gametest::GameHost g(servicetest::on(c.platform), "att");
     if (c.os) core::env().device.os = c.os;
     std::shared_ptr<servicetest::FakeExtension> ext;
     if (c.extension) ext = servicetest::installExtension(controller::TRACKING_EXTENSION_ID);

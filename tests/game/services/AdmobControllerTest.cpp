@@ -3,15 +3,10 @@
 
 namespace {
 
+using servicetest::on;
+
 using controller::AdmobController;
 using servicetest::FakeExtension;
-
-gametest::GameOptions on(const std::string& platform) {
-  gametest::GameOptions o;
-  o.platform = platform;
-  o.loadContent = false;
-  return o;
-}
 
 struct Recorder {
   std::vector<std::string> calls;

@@ -4,14 +4,8 @@
 
 namespace {
 
-gametest::GameOptions quiet() {
-  gametest::GameOptions o;
-  o.loadContent = false;
-  return o;
-}
-
 TEST(LogApp, WritesTheTraceLineOfEveryEventWithOrWithoutABridge) {
-  gametest::GameHost g(quiet(), "log-none");
+  gametest::GameHost g(servicetest::on("desktop"), "log-none");
   gametest::TraceCapture trace;
   auto log = LogApp::getInstance();
   log->init();
@@ -28,7 +22,7 @@ TEST(LogApp, WritesTheTraceLineOfEveryEventWithOrWithoutABridge) {
 }
 
 TEST(LogApp, EventsReachTheBridgeOnlyOnceTheAdControllerHasFoundIt) {
-  gametest::GameHost g(quiet(), "log-bridge");
+  gametest::GameHost g(servicetest::on("desktop"), "log-bridge");
   auto ext = servicetest::installExtension(xtens::admob::EXTENSION_ID);
   auto log = LogApp::getInstance();
   log->logEvent("early");
@@ -42,7 +36,7 @@ TEST(LogApp, EventsReachTheBridgeOnlyOnceTheAdControllerHasFoundIt) {
 }
 
 TEST(LogApp, AHallExitSendsNoDurationWithoutAStart) {
-  gametest::GameHost g(quiet(), "log-timer");
+  gametest::GameHost g(servicetest::on("desktop"), "log-timer");
   auto ext = servicetest::installExtension(xtens::admob::EXTENSION_ID);
   controller::AdmobController::getInstance()->init();
   auto log = LogApp::getInstance();

@@ -7,15 +7,9 @@ using xtens::admob::NexoAdmob;
 using xtens::admob::NexoAdmobEvent;
 
 struct Bridge {
-  explicit Bridge(const std::string& platform = "android") : g(options(platform), "bridge") {
+  explicit Bridge(const std::string& platform = "android") : g(servicetest::on(platform), "bridge") {
     ext = servicetest::installExtension(xtens::admob::EXTENSION_ID);
     bridge = NexoAdmob::getInstance();
-  }
-  static gametest::GameOptions options(const std::string& platform) {
-    gametest::GameOptions o;
-    o.platform = platform;
-    o.loadContent = false;
-    return o;
   }
   gametest::GameHost g;
   std::shared_ptr<servicetest::FakeExtension> ext;
@@ -23,7 +17,7 @@ struct Bridge {
 };
 
 TEST(NexoAdmob, WithoutTheExtensionItCannotBeMade) {
-  gametest::GameHost g(Bridge::options("ios"), "bridge-none");
+  gametest::GameHost g(servicetest::on("ios"), "bridge-none");
   try {
     NexoAdmob::getInstance();
     FAIL() << "made a bridge without a native context";
@@ -43,7 +37,7 @@ TEST(NexoAdmob, SupportedOnIosDevicesAndAndroidOnly) {
       {"Apple iOS", "iPhone OS 9 i386", false}, {"Android Linux", "Linux 5.10", true},
       {"Desktop Linux", "Linux 6.1.0", false},
   };
-  gametest::GameHost g(Bridge::options("desktop"), "bridge-support");
+  gametest::GameHost g(servicetest::on("desktop"), "bridge-support");
   for (const auto& c : cases) {
     core::env().device.manufacturer = c.manufacturer;
     core::env().device.os = c.os;

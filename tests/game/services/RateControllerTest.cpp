@@ -9,18 +9,11 @@ constexpr std::int64_t STORE_ID = 1588204731;
 
 struct Prompt {
   explicit Prompt(const std::string& platform = "android", const std::string& language = "en-US", bool alert = true)
-      : g(options(platform, language), "rate") {
+      : g(servicetest::on(platform, language), "rate") {
     if (alert) {
       dialog = std::make_shared<platform::ScriptedAlertDialog>();
       core::env().alerts->install(platform::NATIVE_ALERT, dialog);
     }
-  }
-  static gametest::GameOptions options(const std::string& platform, const std::string& language) {
-    gametest::GameOptions o;
-    o.platform = platform;
-    o.language = language;
-    o.loadContent = false;
-    return o;
   }
   std::shared_ptr<RateController> init() {
     auto rate = RateController::getInstance();

@@ -21,6 +21,15 @@
 
 namespace servicetest {
 
+// A headless game on this platform, without the content pack (the services draw nothing).
+inline gametest::GameOptions on(const std::string& platform, const std::string& language = "en-US") {
+  gametest::GameOptions o;
+  o.platform = platform;
+  o.language = language;
+  o.loadContent = false;
+  return o;
+}
+
 class FakeExtension : public platform::ExtensionContext {
  public:
   struct Call {
@@ -125,6 +134,17 @@ inline void pointEndpointsAt(const std::string& base) {
 // An address on 127.0.0.1 where nobody listens.
 inline std::string refusedBase() {
   return "http://127.0.0.1:" + std::to_string(testing_support::closedPort());
+}
+
+// Points the endpoints at a port where nobody listens, or at `service` answering `body` on `path`.
+inline void serveOrRefuse(WebService& service, bool refused, const std::string& path, const std::string& body,
+                          int status) {
+  if (refused) {
+    pointEndpointsAt(refusedBase());
+    return;
+  }
+  service.startReplying(path, body, status);
+  pointEndpointsAt(service.base());
 }
 
 // Store links ("itms-apps:", "market:") have no opener on the desktop: the URL opener traces each one it was
