@@ -59,7 +59,7 @@ TEST(NexoAdmob, StatusLevelsBecomeEvents) {
       {"AD|BannerSize|320|50", NexoAdmobEvent::AD_BANNER_SIZE, "Banner", "", "", {{"width", "320"}, {"height", "50"}}},
       {"AD|Loaded|Interstitial|inter1", NexoAdmobEvent::AD_LOADED, "Interstitial", "", "inter1", nullptr},
       {"AD|Failed|Video2|no fill|video2", NexoAdmobEvent::AD_FAILED, "Video2", "no fill", "video2", nullptr},
-      // A message holding "|" keeps only its first piece; the mark is the piece after it.
+      // A message holding "|" keeps only its first field; the mark is the field after it.
       {"AD|Failed|Video2|code 3|timeout|video2", NexoAdmobEvent::AD_FAILED, "Video2", "code 3", "timeout", nullptr},
       {"AD|Dismissed|Interstitial|inter2", NexoAdmobEvent::AD_DISMISSED, "Interstitial", "", "inter2", nullptr},
       {"AD|Rewarded|video2", NexoAdmobEvent::AD_REWARDED, "Video", "", "video2", nullptr},
