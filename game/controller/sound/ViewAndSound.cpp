@@ -12,8 +12,6 @@ std::shared_ptr<ViewAndSound> ViewAndSound::getInstance() {
   return instance;
 }
 
-ViewAndSound::~ViewAndSound() = default;
-
 void ViewAndSound::listen() {
   if (listening_) return;
   listening_ = true;
