@@ -16,7 +16,7 @@ void ViewAndSound::listen() {
   if (listening_) return;
   listening_ = true;
   std::weak_ptr<ViewAndSound> weak = weak_from_this();
-  onEveryFrame(weak_from_this(), [weak] {
+  onEveryTick(shared_from_this(), [weak] {
     if (auto self = weak.lock()) self->update();
   });
 }
