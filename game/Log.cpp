@@ -15,9 +15,18 @@ std::string qualifiedName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                    std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
-  return name;
+  const std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
+  }
+  return dotted;
 }
 
 std::string toText(double v) {
@@ -33,7 +42,10 @@ std::string toText(bool v) {
 
 void write(const std::type_info& type, const std::vector<std::string>& words) {
   std::string line;
-  for (const auto& w : words) line += (line.empty() ? "" : ", ") + w;
+  for (const auto& w : words) {
+    if (!line.empty()) line += ", ";
+    line += w;
+  }
   rt::trace(qualifiedName(type), line);
 }
 
