@@ -1,0 +1,184 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "runtime/Trace.h"
+
+namespace platform {
+
+namespace {
+constexpr const char* TRACE_NAME = "platform.desktop.DesktopHost";
+// Behind by more than this many frames (a stall, a breakpoint), the loop starts counting afresh instead of racing.
+constexpr double MAX_FRAMES_BEHIND = 3;
+}  // namespace
+
+DesktopHost::DesktopHost(WindowOptions options) : options_(std::move(options)) {}
+
+DesktopHost::~DesktopHost() {
+  frame_.reset();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopHost::open() {
+  // Fingers arrive as fingers only: no mouse made up from touches, no touches made up from the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    rt::trace(TRACE_NAME, std::string("no window: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    rt::trace(TRACE_NAME, std::string("no window: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void DesktopHost::refreshDrawableSize(WindowClient& client) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  w = std::max(1, w);
+  h = std::max(1, h);
+  if (frame_ && w == drawableWidth_ && h == drawableHeight_) return;
+  drawableWidth_ = w;
+  drawableHeight_ = h;
+  // The picture and the texture are made again only when the size changes, never per frame.
+  frame_ = std::make_unique<rt::BitmapData>(w, h, 0xFF000000);
+  if (texture_) SDL_DestroyTexture(texture_);
+  // Premultiplied ARGB32 is Cairo's layout in memory; it is copied as it is onto an opaque screen.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  client.resize(w, h);
+}
+
+void DesktopHost::setActive(bool active, WindowClient& client) {
+  if (active == active_) return;
+  active_ = active;
+  if (active)
+    client.activate();
+  else
+    client.deactivate();
+}
+
+int DesktopHost::fingerId(std::int64_t sdlFinger, bool pressing) {
+  auto it = fingers_.find(sdlFinger);
+  if (it != fingers_.end()) return it->second;
+  if (!pressing) return -1;
+  int id = 1;  // the lowest id no finger holds now
+  while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+  fingers_[sdlFinger] = id;
+  return id;
+}
+
+void DesktopHost::handle(const SDL_Event& e, WindowClient& client) {
+  int windowW = 1, windowH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  // Mouse points come in window units; the stage counts drawable pixels (they differ on high-density screens).
+  double sx = double(drawableWidth_) / std::max(1, windowW), sy = double(drawableHeight_) / std::max(1, windowH);
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          refreshDrawableSize(client);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          setActive(false, client);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          setActive(true, client);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        client.pointerDown(WindowClient::MOUSE_ID, e.button.x * sx, e.button.y * sy);
+      else
+        client.pointerUp(WindowClient::MOUSE_ID, e.button.x * sx, e.button.y * sy);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      client.pointerMove(WindowClient::MOUSE_ID, e.motion.x * sx, e.motion.y * sy);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (id < 0) break;
+      double x = e.tfinger.x * drawableWidth_, y = e.tfinger.y * drawableHeight_;
+      if (e.type == SDL_FINGERDOWN) {
+        client.pointerDown(id, x, y);
+      } else if (e.type == SDL_FINGERMOTION) {
+        client.pointerMove(id, x, y);
+      } else {
+        fingers_.erase(e.tfinger.fingerId);
+        client.pointerUp(id, x, y);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void DesktopHost::present() {
+  SDL_UpdateTexture(texture_, nullptr, frame_->pixels(), frame_->stride());
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+int DesktopHost::run(WindowClient& client) {
+  if (!renderer_) return 1;
+  refreshDrawableSize(client);
+  const double periodMs = 1000.0 / std::max(1.0, options_.frameRate);
+  const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+  auto nowMs = [ticksPerMs] { return double(SDL_GetPerformanceCounter()) / ticksPerMs; };
+  const double startMs = nowMs();
+  double nextFrameMs = startMs;
+  bool screenshotDue = !options_.screenshotPath.empty();
+  running_ = true;
+  while (running_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, client);
+    if (!running_) break;
+    double now = nowMs();
+    if (now < nextFrameMs) {
+      SDL_Delay(Uint32(std::max(1.0, nextFrameMs - now)));
+      continue;
+    }
+    nextFrameMs = now - nextFrameMs > MAX_FRAMES_BEHIND * periodMs ? now + periodMs : nextFrameMs + periodMs;
+    client.frame(*frame_);
+    present();
+    if (screenshotDue && now - startMs >= options_.screenshotAfterSeconds * 1000) {
+      screenshotDue = false;
+      bool saved = frame_->writePng(options_.screenshotPath);
+      if (saved) rt::trace(TRACE_NAME, "window frame saved to " + options_.screenshotPath);
+      return saved ? 0 : 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/render/PlayerScript.h"
+
+using rt::PlayerStep;
+using Kind = PlayerStep::Kind;
+
+TEST(PlayerScript, ReadsEveryStepWithCommentsAndBlankLines) {
+  const std::string script =
+      "# a drag with a finger, then the mouse\n"
+      "\n"
+      "wait 250\n"
+      "press 1 10.5 20\n"
+      "move 1 30 -4   # past the top edge\n"
+      "release 1 30 -4\n"
+      "tap mouse 5 6\n"
+      "frames 3\n"
+      "screenshot out/a.png\n"
+      "dump out/tree.json\n";
+  std::vector<PlayerStep> steps;
+  std::string error;
+  ASSERT_TRUE(rt::parsePlayerScript(script, steps, error)) << error;
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps[0].kind, Kind::Wait);
+  EXPECT_EQ(steps[0].ms, 250);
+  EXPECT_EQ(steps[1].kind, Kind::Press);
+  EXPECT_EQ(steps[1].pointer, 1);
+  EXPECT_EQ(steps[1].x, 10.5);
+  EXPECT_EQ(steps[1].line, 4);
+  EXPECT_EQ(steps[2].y, -4);
+  EXPECT_EQ(steps[4].kind, Kind::Tap);
+  EXPECT_EQ(steps[4].pointer, PlayerStep::MOUSE);
+  EXPECT_EQ(steps[5].frames, 3);
+  EXPECT_EQ(steps[6].path, "out/a.png");
+  EXPECT_EQ(steps[7].kind, Kind::Dump);
+}
+
+TEST(PlayerScript, RefusesAMalformedScriptWholeAndNamesTheLine) {
+  struct Case {
+    const char* line;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"jump 1 2 3", "unknown step 'jump'"}, {"wait", "milliseconds"},          {"wait -5", "milliseconds"},
+      {"wait soon", "milliseconds"},         {"frames 1.5", "whole count"},     {"frames 0", "whole count"},
+      {"press 0 1 1", "finger id"},          {"press finger 1 1", "finger id"}, {"move 1 2", "x and y"},
+      {"release 1 2 3 4", "unexpected '4'"}, {"tap mouse 1 1e999", "x and y"},  {"screenshot", "file path"},
+  };
+  for (const Case& c : cases) {
+    std::vector<PlayerStep> steps{PlayerStep{}};
+    std::string error;
+    EXPECT_FALSE(rt::parsePlayerScript(std::string("wait 1\n") + c.line + "\n", steps, error)) << c.line;
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.line << " -> " << error;
+    EXPECT_EQ(steps.size(), 1u) << "a refused script leaves the steps as they were";
+  }
+}
