@@ -1,0 +1,84 @@
+#include "game/controller/CPManager.h"
+
+#include "game/apps/WebService.h"
+#include "game/core/Env.h"
+#include "game/core/Singletons.h"
+#include "runtime/Trace.h"
+
+namespace controller {
+
+std::shared_ptr<CPManager> CPManager::getInstance() {
+  return core::Singletons::get<CPManager>();
+}
+
+void CPManager::start() {
+  if (started_) return;
+  started_ = true;
+  auto settings = core::env().settings;
+  if (!settings) return;
+  appId = platform::ApplicationDescriptor::fromSettings(*settings).id();
+  std::string url = apps::serviceAddress("endpoints.makerService", "paths.crossPromo") + "?app_id=" + appId +
+                    "&platform=" + (apps::isAndroidDevice() ? "android" : "ios") + "&r=" + apps::noCacheValue();
+  std::weak_ptr<CPManager> weak = weak_from_this();
+  apps::getJson(url, [weak](const platform::JsonReader& reply) {
+    if (auto self = weak.lock()) self->onFeed(reply);
+  });
+}
+
+void CPManager::onFeed(const platform::JsonReader& reply) {
+  if (!reply.isObject()) return;
+  const std::string base = reply.getString("baseUrl");
+  std::vector<CpTile> tiles;
+  auto apps = reply["apps"];
+  for (std::size_t i = 0; i < apps.size(); ++i)
+    tiles.push_back({base + apps.at(i).getString("icon"), apps.at(i).getString("link")});
+  tiles_ = std::move(tiles);
+
+  if (!apps::isIOSDevice()) {
+    std::weak_ptr<CPManager> weak = weak_from_this();
+    loadIcon(base + reply.getString("more"), [weak](const platform::PixelBuffer& picture) {
+      if (auto self = weak.lock()) self->badge_ = picture;
+    });
+  }
+  if (receiver_) receiver_(*tiles_);
+}
+
+void CPManager::getCps(TilesCallback callback) {
+  receiver_ = std::move(callback);
+  if (receiver_ && tiles_) receiver_(*tiles_);
+}
+
+void CPManager::loadIcon(const std::string& url, PictureCallback callback) {
+  queue_.push_back({url, std::move(callback)});
+  if (!loading_) loadNext();
+}
+
+void CPManager::loadNext() {
+  if (queue_.empty()) return;
+  if (!loader_) {
+    http_ = core::env().http;
+    if (!http_) {
+      queue_.clear();
+      return;
+    }
+    platform::ImageLimits limits;
+    if (auto settings = core::env().settings)
+      limits.maxBytes = static_cast<std::size_t>(
+          settings->getInt("network.maxImageBytes", static_cast<std::int64_t>(limits.maxBytes)));
+    loader_ = std::make_unique<platform::ImageLoader>(*http_, limits);
+  }
+  loading_ = true;
+  rt::traceLine("[ICONLoader] load icon " + queue_.front().url);
+  std::weak_ptr<CPManager> weak = weak_from_this();
+  loader_->load(queue_.front().url, [weak](const platform::ImageResult& result) {
+    auto self = weak.lock();
+    if (!self || self->queue_.empty()) return;
+    auto done = std::move(self->queue_.front());
+    self->queue_.pop_front();
+    self->loading_ = false;
+    self->loadNext();
+    if (result.ok && done.callback) done.callback(result.image);
+  });
+}
+
+}  // namespace controller

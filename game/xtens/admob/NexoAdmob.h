@@ -1,0 +1,109 @@
+// The game side of the native ad and analytics extension: one native context for the run, each operation one
+// native call by function name, analytics timers measured here on the game clock, and the native side's status
+// messages turned into NexoAdmobEvent records. Only the ad controller uses it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Extensions.h"
+#include "runtime/Event.h"
+
+namespace xtens::admob {
+
+inline constexpr const char* EXTENSION_ID = "com.marrowfen.xtens.admob";
+
+class NexoAdmobEvent : public rt::Event {
+ public:
+  static constexpr const char* SDK_READY = "nexo_admob_sdk_ready";
+  static constexpr const char* AD_LOADED = "nexoadmob_ad_loaded";
+  static constexpr const char* AD_FAILED = "nexoadmob_ad_failed";
+  static constexpr const char* AD_DISMISSED = "nexoadmob_ad_dismissed";
+  static constexpr const char* AD_REWARDED = "nexoadmob_ad_rewarded";
+  static constexpr const char* AD_SHOWED = "nexoadmob_ad_showed";
+  static constexpr const char* AD_BANNER_SIZE = "nexoadmob_ad_banner_size";
+  static constexpr const char* AD_SPLASH_COMPLETE = "nexoadmob_splashcomplete";
+
+  explicit NexoAdmobEvent(std::string type, std::string adType = {}, std::string adMessage = {},
+                          std::string adMarkId = {}, nlohmann::json extraData = nullptr)
+      : rt::Event(std::move(type)),
+        adType(std::move(adType)),
+        adMessage(std::move(adMessage)),
+        adMarkId(std::move(adMarkId)),
+        extraData(std::move(extraData)) {}
+
+  std::string adType;     // the ad kind the native side names ("Interstitial", "Video", "Video2", ...)
+  std::string adMessage;  // why an ad failed
+  std::string adMarkId;   // the slot's mark
+  nlohmann::json extraData;
+};
+
+// A plain event of the bridge when the native review sheet closes.
+inline constexpr const char* REVIEW_COMPLETE = "ReviewComplete";
+
+// Parameters of an analytics event, in the order they are sent.
+using EventParams = std::vector<std::pair<std::string, nlohmann::json>>;
+
+class NexoAdmob : public rt::EventDispatcher {
+ public:
+  static constexpr int AD_SIZE_BANNER = 1;
+  static constexpr int AD_SIZE_LARGE_BANNER = 2;
+  static constexpr int AD_SIZE_MEDIUM_RECTANGLE = 3;
+  static constexpr int AD_SIZE_FULL_BANNER = 4;
+  static constexpr int AD_SIZE_LEADERBOARD = 5;
+  static constexpr int AD_SIZE_SMART = 6;
+  static constexpr int AD_SIZE_ADAPTIVE = 7;
+  static constexpr int AD_POSITION_TOP = 1;
+  static constexpr int AD_POSITION_BOTTOM = 2;
+
+  // The single bridge, made on first use. Throws std::runtime_error("Can't create extension") when the device
+  // has no such extension (the desktop has none).
+  static std::shared_ptr<NexoAdmob> getInstance();
+  // An iOS device (not a simulator) or Android: the platforms where the native side shows ads.
+  static bool isSupported();
+
+  // Ad calls: sent only where isSupported(); otherwise nothing is sent and queries answer false.
+  void init(bool forChildren);
+  void initSplash(const std::string& adId);
+  // The native side answers with exactly one AD_SPLASH_COMPLETE, whether or not a splash could be shown.
+  void showSplash(double eclipse);
+  void cacheInterstitial(const std::string& adId, const std::string& markId = {},
+                         const nlohmann::json& mediations = nullptr);
+  bool isInterstitialReady(const std::string& markId = {});
+  void showInterstital(const std::string& markId = {});
+  void cacheVideo2(const std::string& adId, const std::string& markId = {}, const nlohmann::json& mediations = nullptr);
+  bool isVideo2Ready(const std::string& markId = {});
+  void showVideo2(const std::string& markId = {});
+  bool isOpenAdReady();
+  void showOpenAd();
+  // True where unsupported: only the native side can tell that the game itself went to the background.
+  bool isInBackground();
+  // A line for the native log; a local trace line where unsupported.
+  void log(const std::string& msg);
+
+  // Analytics: sent whenever the native context exists, supported or not.
+  void logEvent(const std::string& eventName) { logEventWithParams(eventName, {}); }
+  void logEventWithParams(const std::string& eventName, const EventParams& props);
+  // A new start replaces an old one; a stop sends the event with "time" in seconds to the nearest hundredth and
+  // keeps the start, so a second stop measures from the same start again. A stop without a start sends nothing.
+  void startTimeEvent(const std::string& eventName);
+  void stopTimeEvent(const std::string& eventName);
+
+  explicit NexoAdmob(std::shared_ptr<platform::ExtensionContext> context);
+
+ private:
+  nlohmann::json call(const std::string& function, const std::vector<nlohmann::json>& args);
+  bool callIfSupported(const std::string& function, const std::vector<nlohmann::json>& args);
+  bool askIfSupported(const std::string& function, const std::vector<nlohmann::json>& args);
+  void onStatus(const platform::ExtensionStatus& status);
+  void onAdStatus(const std::vector<std::string>& fields, const std::string& level);
+
+  std::shared_ptr<platform::ExtensionContext> context_;
+  std::map<std::string, double> timeEvents_;
+};
+
+}  // namespace xtens::admob
