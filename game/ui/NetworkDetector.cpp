@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/LibraryInstance.h"
 #include "game/core/Env.h"
-#include "game/core/Singletons.h"
+#include "game/vo/GameData.h"
 #include "runtime/Library.h"
 #include "runtime/Stage.h"
 #include "runtime/Trace.h"
 
 RT_REGISTER_CLASS("ui.NetworkDetector", ui::NetworkDetector);
 RT_REGISTER_CLASS("ui.NetworkHintText", ui::NetworkHintText);
+RT_REGISTER_CLASS("ui.LanguageLabel", ui::LanguageLabel);
 
 namespace ui {
 
@@ -19,14 +21,7 @@ constexpr const char* TAG = "ui.NetworkDetector";
 }
 
 std::shared_ptr<NetworkDetector> NetworkDetector::getInstance() {
-  return core::Singletons::get<NetworkDetector>([] {
-    auto gate = rt::Library::instance().createAs<NetworkDetector>("ui.NetworkDetector");
-    if (!gate) {
-      gate = rt::makeObject<NetworkDetector>();
-      gate->onCreated();
-    }
-    return gate;
-  });
+  return libraryInstance<NetworkDetector>("ui.NetworkDetector");
 }
 
 NetworkDetector::~NetworkDetector() {
@@ -125,6 +120,11 @@ int textLanguageFrame(const std::string& systemLanguage) {
 void NetworkHintText::onCreated() {
   stop();
   gotoAndStop(textLanguageFrame(core::env().device.language));
+}
+
+void LanguageLabel::onCreated() {
+  stop();
+  gotoAndStop(vo::GameData::lang());
 }
 
 }  // namespace ui

@@ -63,6 +63,12 @@ class NetworkHintText : public rt::MovieClip {
   void onCreated() override;
 };
 
+// A label with one frame per language, shown in later screens' art: it shows the game's text language.
+class LanguageLabel : public rt::MovieClip {
+ public:
+  void onCreated() override;
+};
+
 // The text-language frame of a system language tag: "zh-cn" anywhere gives 2, "zh-tw" 3, anything else 1.
 int textLanguageFrame(const std::string& systemLanguage);
 
