@@ -28,9 +28,9 @@ class VersionChecker : public std::enable_shared_from_this<VersionChecker> {
   bool hasNewVersion() const { return hasNewVersion_; }
   const std::string& curVersion() const { return curVersion_; }
 
-  // Whether `store` is a newer version than `running`: parts split on "." compared as integers from the first
-  // (a part that is not a number counts as 0); with all shared parts equal, the store is newer exactly when it
-  // has further parts. Equal texts are not newer.
+  // Whether `store` is a newer version than `running`: the dot-separated segments compared as integers from the first
+  // (a segment that is not a number counts as 0); with all shared segments equal, the store is newer exactly when it
+  // has further segments. Equal texts are not newer.
   static bool isNewerVersion(const std::string& running, const std::string& store);
 
  private:

@@ -18,7 +18,7 @@ bool isIOSDevice();
 // The manufacturer text holds "Android".
 bool isAndroidDevice();
 
-// The pieces of `text` between the separators ("a||b" gives "a", "", "b"; "" gives one empty piece).
+// The fields of `text` between the separators ("a||b" gives "a", "", "b"; "" gives one empty field).
 std::vector<std::string> splitText(const std::string& text, char separator);
 
 // The settings value of `endpointKey` (a host with its scheme) followed by that of `pathKey`.
