@@ -22,8 +22,9 @@ TEST(NetworkDetector, GoesOnAsSoonAsAnyOneSiteAnswers) {
     SCOPED_TRACE(c.what);
     gametest::GameHost g({}, "gate");
     Standin standin;
+    shelltest::RefusedSite refused;
     std::vector<std::string> sites;
-    for (bool up : c.reachable) sites.push_back(up ? standin.base() + "/probe/1" : Standin::closedSite());
+    for (bool up : c.reachable) sites.push_back(up ? standin.base() + "/probe/1" : refused.url());
     Standin::setProbeSites(*core::env().settings, sites);
 
     auto gate = NetworkDetector::getInstance();
@@ -51,7 +52,8 @@ TEST(NetworkDetector, GoesOnAsSoonAsAnyOneSiteAnswers) {
 
 TEST(NetworkDetector, WithoutAnyAnsweringSiteTheGateStays) {
   gametest::GameHost g({}, "gate-none");
-  Standin::setProbeSites(*core::env().settings, {Standin::closedSite(), Standin::closedSite(), Standin::closedSite()});
+  shelltest::RefusedSite a, b, c;
+  Standin::setProbeSites(*core::env().settings, {a.url(), b.url(), c.url()});
   auto gate = NetworkDetector::getInstance();
   g.host.stage().addChild(gate);
   int calls = 0;
@@ -66,7 +68,8 @@ TEST(NetworkDetector, WithoutAnyAnsweringSiteTheGateStays) {
 
 TEST(NetworkDetector, FitsTheStageOnceAndKeepsThatPlace) {
   gametest::GameHost g({.width = 960, .height = 640}, "gate-place");
-  Standin::setProbeSites(*core::env().settings, {Standin::closedSite()});
+  shelltest::RefusedSite refused;
+  Standin::setProbeSites(*core::env().settings, {refused.url()});
   auto gate = NetworkDetector::getInstance();
   EXPECT_EQ(gate->scaleX(), 1) << "off the display it waits";
   g.host.stage().addChild(gate);

@@ -36,10 +36,33 @@ class Standin {
     s.set("network.probeSites", list + "]");
     s.set("network.probeIntervalMs", "50");
   }
-  static std::string closedSite() { return "http://127.0.0.1:" + std::to_string(testing_support::closedPort()) + "/"; }
 
  private:
   testing_support::LoopbackServer server_;
+};
+
+// A loopback address where nothing answers: its port stays bound without listening for as long as this lives, so
+// connections are refused and no other test's server can take the port meanwhile.
+class RefusedSite {
+ public:
+  RefusedSite() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+  }
+  ~RefusedSite() { ::close(fd_); }
+  RefusedSite(const RefusedSite&) = delete;
+  RefusedSite& operator=(const RefusedSite&) = delete;
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
 };
 
 // Steps frames, letting real time pass between them, until done() or the limit; true when done.
