@@ -53,11 +53,12 @@ void NetworkDetector::startProbes() {
     return;
   }
   schedulerStage_ = e.stage;
+  http_ = e.http;
   const double interval = e.settings ? e.settings->getNumber("network.probeIntervalMs", 3000) : 3000;
   std::weak_ptr<NetworkDetector> weak = std::static_pointer_cast<NetworkDetector>(shared());
   for (const std::string& url : SERVERS()) {
     if (netAvailable_) break;
-    auto monitor = std::make_unique<platform::NetworkMonitor>(*e.http, url, interval);
+    auto monitor = std::make_unique<platform::NetworkMonitor>(*http_, url, interval);
     monitor->onStatus([weak](bool available) {
       if (auto self = weak.lock()) self->onStatus(available);
     });

@@ -47,6 +47,8 @@ class NetworkDetector : public rt::MovieClip {
   void onStatus(bool available);
   void placeOnce();
 
+  // The monitors probe through this client: it stays as long as they do, however the host tears down.
+  std::shared_ptr<platform::HttpClient> http_;
   std::vector<std::unique_ptr<platform::NetworkMonitor>> monitors_;
   // Monitors stopped from inside one of their own reports stay alive until the gate goes.
   std::vector<std::unique_ptr<platform::NetworkMonitor>> stopped_;
