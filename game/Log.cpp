@@ -16,8 +16,18 @@ std::string qualifiedName(const std::type_info& type) {
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                    std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
-  return name;
+  // Built anew rather than replaced in place: g++ 12 at -O2 takes the in-place replace for an overlapping copy.
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name.compare(i, 2, "::") == 0) {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
+  }
+  return dotted;
 }
 
 std::string toText(double v) {
