@@ -1,23 +1,25 @@
 // The game's entry point. With a display it opens the window; without one (or with MUSEUM_HEADLESS set, or
-// --headless, or a --script) it runs headless and writes a screenshot. For now it shows the runtime's sample scene.
+// --headless, or a --script) it runs headless and writes a screenshot. Either way the game starts as on a
+// device: network gate, loading screen, title.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "app/SampleScene.h"
+#include "app/GameStart.h"
 #include "platform/desktop/DesktopHost.h"
-#include "platform/desktop/StageWindow.h"
+#include "runtime/FrameTime.h"
 #include "runtime/HeadlessHost.h"
-#include "runtime/Library.h"
 #include "runtime/render/Player.h"
 
 namespace {
 
-constexpr rt::Argb BACKGROUND = 0xFFF4F1E8;
+constexpr rt::Argb BACKGROUND = 0xFF000000;
 
 const char* USAGE =
     "usage: museum [options]\n"
@@ -25,24 +27,27 @@ const char* USAGE =
     "  --screenshot FILE        headless: the PNG written at the end (default: $TMPDIR/museum-screenshot.png)\n"
     "                           window: save the frame shown after --screenshot-after seconds, then quit\n"
     "  --screenshot-after SECS  window: when to take the screenshot (default 2)\n"
-    "  --frames N               headless: frames run before the screenshot (default 24)\n"
+    "  --frames N               headless: frames run before the screenshot (default 240, ten seconds)\n"
     "  --script FILE            headless: replay a player script (see app/README.md) instead\n"
     "  --size WxH               window or stage size (default 1280x720)\n"
     "  --fullscreen             window: cover the screen\n"
-    "  --fps N                  frame rate (default 24)\n";
+    "  --fps N                  frame rate (default: the settings' app.frameRate, 24)\n"
+    "  --set KEY=VALUE          overrides one setting (for instance --set device.language=zh-CN)\n";
 
 struct Options {
   bool headless = false;
   std::string screenshot;
   double screenshotAfter = 2;
-  int frames = 24;
+  int frames = 240;
   std::string script;
   int width = 1280, height = 720;
   bool fullscreen = false;
-  double fps = 24;
+  double fps = 0;
+  std::vector<std::string> args;
 };
 
 bool parseOptions(int argc, char** argv, Options& o) {
+  o.args.assign(argv, argv + argc);
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -57,6 +62,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
       o.fullscreen = true;
     } else if (a == "--screenshot" && value(o.screenshot)) {
     } else if (a == "--script" && value(o.script)) {
+    } else if (a == "--set" && value(v)) {
+    } else if (a.rfind("--set=", 0) == 0) {
     } else if (a == "--screenshot-after" && value(v)) {
       o.screenshotAfter = std::atof(v.c_str());
     } else if (a == "--frames" && value(v)) {
@@ -81,58 +88,140 @@ bool displayPresent() {
   return (set("DISPLAY") || set("WAYLAND_DISPLAY")) && !std::getenv("MUSEUM_HEADLESS");
 }
 
-// What the game shows at start; the game's own start-up will take this place.
-void startScene(rt::Stage& stage) {
-  rt::Library::instance().setContentRoot(MUSEUM_CONTENT_DIR);
-  app::buildSampleScene(stage);
+double frameRate(const Options& o, const app::GameStart& game) {
+  return o.fps > 0 ? o.fps : std::max(1.0, game.settings().getNumber("app.frameRate", 24));
 }
 
+// The game's time while the window is in the foreground: it stands still while the app is in the background, as a
+// phone stops an app that is not shown, so nothing jumps when it comes back.
+class ForegroundClock : public rt::Clock {
+ public:
+  double now() const override { return paused_ ? pausedAt_ : wall_.now() - away_; }
+  void setRunning(bool running) {
+    if (running == !paused_) return;
+    if (running)
+      away_ = wall_.now() - pausedAt_;  // now() goes on from where it stood
+    else
+      pausedAt_ = wall_.now() - away_;
+    paused_ = !running;
+  }
+
+ private:
+  rt::MonotonicClock wall_;
+  double away_ = 0;
+  double pausedAt_ = 0;
+  bool paused_ = false;
+};
+
+// The window drives the stage: frames only while the app is in the foreground; pictures always.
+class GameWindow : public platform::WindowClient {
+ public:
+  GameWindow(rt::Stage& stage, std::shared_ptr<ForegroundClock> clock, app::GameStart& game)
+      : stage_(stage), clock_(std::move(clock)), game_(game) {}
+  void resize(int width, int height) override { stage_.setSize(width, height); }
+  void pointerDown(int id, double x, double y) override { stage_.pointerDown(id, x, y, kind(id)); }
+  void pointerMove(int id, double x, double y) override { stage_.pointerMove(id, x, y, kind(id)); }
+  void pointerUp(int id, double x, double y) override { stage_.pointerUp(id, x, y, kind(id)); }
+  void activate() override {
+    clock_->setRunning(true);
+    active_ = true;
+    game_.setActive(true);
+  }
+  void deactivate() override {
+    game_.setActive(false);
+    active_ = false;
+    clock_->setRunning(false);
+  }
+  void frame(rt::BitmapData& target) override {
+    if (active_) stage_.advanceFrame(clock_->now());
+    renderer_.renderFrame(stage_, target, BACKGROUND);
+  }
+
+ private:
+  static rt::PointerKind kind(int id) { return id == MOUSE_ID ? rt::PointerKind::Mouse : rt::PointerKind::Touch; }
+  rt::Stage& stage_;
+  std::shared_ptr<ForegroundClock> clock_;
+  app::GameStart& game_;
+  rt::Renderer renderer_;
+  bool active_ = true;
+};
+
 int runWindow(const Options& o) {
+  auto clock = std::make_shared<ForegroundClock>();
+  auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
+  app::GameStart game(stage, clock, {.window = true, .dpi = 96, .multitouch = true, .args = o.args});
   platform::WindowOptions w;
   w.width = o.width;
   w.height = o.height;
   w.fullscreen = o.fullscreen;
-  w.frameRate = o.fps;
-  w.title = "Fernvale Atrium";
+  w.frameRate = frameRate(o, game);
+  w.title = game.settings().getString("app.name", "Museum");
   w.screenshotPath = o.screenshot;
   w.screenshotAfterSeconds = o.screenshotAfter;
   platform::DesktopHost host(w);
   if (!host.open()) return -1;
-  auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
-  stage->setFrameRate(o.fps);
-  startScene(*stage);
-  rt::Renderer renderer;
-  platform::StageWindow client(*stage, renderer, BACKGROUND);
-  return host.run(client);
+  stage->setFrameRate(w.frameRate);
+  rt::bindTimeServices(*stage, clock);
+  game.addRoot();
+  GameWindow client(*stage, clock, game);
+  int code = host.run(client);
+  rt::unbindTimeServices(*stage);
+  return code;
 }
 
+// Headless frames run as fast as they can, on the manual clock; the game's replies from the stand-in service
+// travel in real time, so each frame leaves them a moment to arrive.
+class ReplyPause : public rt::FrameScheduler {
+ public:
+  void advance(double) override { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+};
+
 int runHeadless(const Options& o) {
-  rt::HeadlessHost host(o.width, o.height, o.fps);
-  startScene(host.stage());
-  rt::Renderer renderer;
-  rt::Player player(host, renderer, BACKGROUND);
-  if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<rt::PlayerStep> steps;
-    std::string error;
-    if (!in || !rt::parsePlayerScript(text.str(), steps, error) || !player.run(steps, error)) {
-      std::fprintf(stderr, "[museum] %s: %s\n", o.script.c_str(), in ? error.c_str() : "cannot read");
-      return 1;
+  // The frame rate comes from the settings, which the game's start reads; a first look decides the host.
+  double fps = o.fps;
+  if (fps <= 0) {
+    auto settings = platform::Settings::load({MUSEUM_CONTENT_DIR, {}, o.args});
+    fps = std::max(1.0, settings.getNumber("app.frameRate", 24));
+  }
+  rt::HeadlessHost host(o.width, o.height, fps);
+  ReplyPause pause;
+  host.stage().addFrameScheduler(pause);
+  int code = 0;
+  {
+    app::GameStart game(host.stagePtr(), host.sharedClock(),
+                        {.window = false, .dpi = 72, .multitouch = false, .args = o.args});
+    game.addRoot();
+    rt::Renderer renderer;
+    rt::Player player(host, renderer, BACKGROUND);
+    std::string path = o.screenshot;
+    bool shoot = true;
+    if (!o.script.empty()) {
+      std::ifstream in(o.script);
+      std::stringstream text;
+      text << in.rdbuf();
+      std::vector<rt::PlayerStep> steps;
+      std::string error;
+      if (!in || !rt::parsePlayerScript(text.str(), steps, error) || !player.run(steps, error)) {
+        std::fprintf(stderr, "[museum] %s: %s\n", o.script.c_str(), in ? error.c_str() : "cannot read");
+        code = 1;
+      }
+      shoot = code == 0 && !o.screenshot.empty();
+    } else {
+      host.step(o.frames);
     }
-    if (o.screenshot.empty()) return 0;
-  } else {
-    host.step(o.frames);
+    if (shoot) {
+      if (path.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        path = std::string(tmp && *tmp ? tmp : "/tmp") + "/museum-screenshot.png";
+      }
+      if (player.screenshot(path))
+        std::printf("headless run: screenshot written to %s\n", path.c_str());
+      else
+        code = 1;
+    }
   }
-  std::string path = o.screenshot;
-  if (path.empty()) {
-    const char* tmp = std::getenv("TMPDIR");
-    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/museum-screenshot.png";
-  }
-  if (!player.screenshot(path)) return 1;
-  std::printf("headless run: screenshot written to %s\n", path.c_str());
-  return 0;
+  host.stage().removeFrameScheduler(pause);
+  return code;
 }
 
 }  // namespace

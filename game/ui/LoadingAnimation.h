@@ -1,0 +1,16 @@
+// The loading screen's animation: it plays once and, on its frame 135, stops and sends the bubbling
+// "LoadCompleted" that releases the title (together with the sound library).
+#pragma once
+
+#include "runtime/MovieClip.h"
+
+namespace ui {
+
+class LoadingAnimation : public rt::MovieClip {
+ public:
+  static constexpr int END_FRAME = 135;
+  static constexpr const char* LOAD_COMPLETED = "LoadCompleted";
+  void onCreated() override;
+};
+
+}  // namespace ui
