@@ -187,7 +187,8 @@ void MainApplication::startServices() {
   step("CPManager.start");
   controller::CPManager::getInstance()->start();
   step("VersionChecker.start");
-  apps::VersionChecker::getInstance()->start(storeId);
+  // The store id is a setting a user file can change; a malformed one turns the version check off, not the game.
+  guarded("version check", [&] { apps::VersionChecker::getInstance()->start(storeId); });
   step("RateController.init");
   std::int64_t storeNumber = 0;
   try {

@@ -27,7 +27,8 @@ struct Shell {
   std::shared_ptr<platform::ModuleLoader> modules;
   std::shared_ptr<MainApplication> app;
 
-  explicit Shell(SoundLibrary library = SoundLibrary::Loads) : g({}, "shell") {
+  explicit Shell(SoundLibrary library = SoundLibrary::Loads, const gametest::GameOptions& options = {})
+      : g(options, "shell") {
     standin.pointSettingsHere(*core::env().settings);
     auto root = g.dataDir / "content";
     if (library == SoundLibrary::Loads) {
@@ -228,6 +229,16 @@ TEST(StartupScenario, BackgroundPausesTheTitleMutesAndFreezesTheTicker) {
   EXPECT_FALSE(sound->isAutoMute());
   s.g.host.step(2);
   EXPECT_EQ(ticks, 2);
+}
+
+TEST(StartupScenario, AMalformedStoreIdSettingTurnsOffTheVersionCheckNotTheGame) {
+  // The store lookup, and with it the id's check, runs on iOS only.
+  Shell s(Shell::SoundLibrary::Loads, {.platform = "ios"});
+  core::env().settings->set("app.storeId", "not-a-store-id");
+  s.start();
+  ASSERT_TRUE(shelltest::stepUntil(
+      s.g, [&] { return s.onTitle(); }, 15000));
+  EXPECT_EQ(s.trace.countContaining("version check failed"), 1u);
 }
 
 }  // namespace
