@@ -1,0 +1,17 @@
+// The hub through which food tells the characters that it moves near them: "FOOD_MOVE" with `obj`, the food while
+// it is dragged, or null once it is released, dropped or eaten.
+#pragma once
+
+#include "game/core/Channel.h"
+
+namespace core {
+
+class FoodListener : public Channel {
+ public:
+  static constexpr const char* FOOD_MOVE = "FOOD_MOVE";
+  FoodListener() : Channel(FOOD_MOVE) {}
+
+  void notify(Record& data) { listener.broadcast(FOOD_MOVE, data); }
+};
+
+}  // namespace core
