@@ -1,0 +1,24 @@
+// Where the ambient and hint sounds meet the frame, the screen and the input: a call once a frame, the visible
+// screen in an object's own space, and presses and moves anywhere on the display root.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/Geometry.h"
+#include "runtime/Stage.h"
+
+namespace controller::sound {
+
+// Calls `fn` once a frame for as long as `owner` lives.
+void onEveryFrame(const std::weak_ptr<const void>& owner, std::function<void()> fn);
+
+// The whole visible screen in `view`'s space.
+rt::Rectangle viewportOf(const rt::DisplayObject& view);
+
+// Calls `fn` on every press and move anywhere on `stage` (touches on a touch device, else the mouse) for as long
+// as `owner` lives.
+void onPressOrMove(rt::Stage& stage, const std::shared_ptr<const void>& owner, std::function<void()> fn);
+
+}  // namespace controller::sound
