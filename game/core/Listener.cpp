@@ -70,8 +70,7 @@ void Listener::run(const std::string& type, Record* data) {
       Record fresh;
       Record& payload = data ? *data : fresh;
       payload.set("message", type);
-      Callback callback = entry->callback;  // the entry may be swept by a nested call of another hub user
-      callback(payload);
+      entry->callback(payload);  // `entry` keeps it alive even if a nested broadcast sweeps it
       if (alive.expired()) return;
     }
   }

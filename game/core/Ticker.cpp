@@ -1,7 +1,7 @@
 #include "game/core/Ticker.h"
 
-#include "game/core/Env.h"
 #include "game/core/Singletons.h"
+#include "game/core/Time.h"
 
 namespace core {
 
@@ -14,9 +14,7 @@ std::shared_ptr<Ticker> Ticker::getInstance() {
 }
 
 std::uint32_t Ticker::now() {
-  static const rt::MonotonicClock fallback;
-  const rt::Clock& clock = env().clock ? *env().clock : fallback;
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(clock.now()));
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(nowMs()));
 }
 
 void Ticker::init(const std::shared_ptr<rt::DisplayObject>& view, unsigned framesPerSecond) {
