@@ -13,7 +13,7 @@ namespace ui::base {
 
 class SortChildren {
  public:
-  // Objects that mark themselves static are ordered by a rule of their own against the others (below).
+  // Objects that mark themselves static go behind the others (the rule below).
   class StaticMark {
    public:
     virtual ~StaticMark() = default;
