@@ -1,10 +1,9 @@
-#include "game/controller/ScreenSolution.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/GameFixture.h"
+#include "game/controller/ScreenSolution.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "game/core/Listener.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/MovieClip.h"
-
 #include "game/GameFixture.h"
+#include "game/core/Listener.h"
+#include "runtime/MovieClip.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "game/core/Ticker.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "game/GameFixture.h"
+#include "game/core/Ticker.h"
 
 namespace {
 
