@@ -1,5 +1,5 @@
-// Where the ambient and hint sounds meet the frame, the screen and the input: a call once a frame, the visible
-// screen in an object's own space, and presses and moves anywhere on the display root.
+// Where the ambient and hint sounds meet the frame, the screen and the input: the frame ticker, the visible screen
+// in an object's own space, and presses and moves anywhere on the display root.
 #pragma once
 
 #include <functional>
@@ -11,14 +11,13 @@
 
 namespace controller::sound {
 
-// Calls `fn` once a frame for as long as `owner` lives.
-void onEveryFrame(const std::weak_ptr<const void>& owner, std::function<void()> fn);
+// Calls `fn` on every "Ticker" for as long as `owner` lives; nothing while the ticker is paused.
+void onEveryTick(const std::shared_ptr<const void>& owner, std::function<void()> fn);
 
-// The whole visible screen in `view`'s space.
+// The whole visible screen in `view`'s space, from the screen model.
 rt::Rectangle viewportOf(const rt::DisplayObject& view);
 
-// Calls `fn` on every press and move anywhere on `stage` (touches on a touch device, else the mouse) for as long
-// as `owner` lives.
+// Calls `fn` on every press and move anywhere on `stage`, by mouse or by finger, for as long as `owner` lives.
 void onPressOrMove(rt::Stage& stage, const std::shared_ptr<const void>& owner, std::function<void()> fn);
 
 }  // namespace controller::sound

@@ -22,7 +22,7 @@ void SoundHintController::listen() {
   if (listening_) return;
   listening_ = true;
   std::weak_ptr<SoundHintController> weak = weak_from_this();
-  onEveryFrame(weak_from_this(), [weak] {
+  onEveryTick(shared_from_this(), [weak] {
     if (auto self = weak.lock()) self->update();
   });
 }

@@ -12,13 +12,11 @@ std::shared_ptr<ViewAndSound> ViewAndSound::getInstance() {
   return instance;
 }
 
-ViewAndSound::~ViewAndSound() = default;
-
 void ViewAndSound::listen() {
   if (listening_) return;
   listening_ = true;
   std::weak_ptr<ViewAndSound> weak = weak_from_this();
-  onEveryFrame(weak_from_this(), [weak] {
+  onEveryTick(shared_from_this(), [weak] {
     if (auto self = weak.lock()) self->update();
   });
 }

@@ -15,7 +15,6 @@ namespace controller::sound {
 class ViewAndSound : public std::enable_shared_from_this<ViewAndSound> {
  public:
   static std::shared_ptr<ViewAndSound> getInstance();
-  ~ViewAndSound();
 
   // Binds the endless sound to `view` under `idx` (the sound id when empty), replacing any record under that key,
   // and starts it at once; the next frame's test settles it.

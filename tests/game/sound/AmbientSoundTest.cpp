@@ -6,6 +6,7 @@
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/controller/sound/SoundHintController.h"
 #include "game/controller/sound/ViewAndSound.h"
+#include "game/core/Ticker.h"
 #include "game/sound/SoundFixture.h"
 #include "runtime/Art.h"
 #include "runtime/DisplayObject.h"
@@ -203,13 +204,17 @@ TEST_F(SoundHintTest, PausedOrClearedHintStaysSilent) {
   const Case cases[] = {
       {"pause", [](SoundHintController& h) { h.pause(); }},
       {"clear", [](SoundHintController& h) { h.clear(); }},
+      {"app in the background", [](SoundHintController&) { core::Ticker::getInstance()->setPaused(true); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    hint->registerHint(
+        "FX_HINT", [this] { ++started; }, [this] { ++completed; });
     hint->restart();
     c.stop(*hint);
     s.wait(12000);
     EXPECT_EQ(started, 0);
+    core::Ticker::getInstance()->setPaused(false);
   }
 }
 

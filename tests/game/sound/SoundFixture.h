@@ -1,6 +1,6 @@
 // A game host whose sound service plays from a content folder of the test's own: silent WAV files of exact
 // lengths, a sound library naming some of them, and music files under audio/bg/. The test owns every length, so
-// pass ends fall on known frames whatever the shipped sound pack holds.
+// pass ends fall on known frames whatever the shipped sound pack holds. The frame ticker runs on the stage.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "game/GameFixture.h"
 #include "game/core/Env.h"
+#include "game/core/Ticker.h"
 
 namespace soundtest {
 
@@ -44,6 +45,7 @@ class SoundHost {
     e.sound = backend;
     stage.addFrameScheduler(*backend);
     backend->addLibrary(library);
+    core::Ticker::getInstance()->init(g.host.stagePtr());
   }
 
   // A library sound `id` of `ms` milliseconds.
