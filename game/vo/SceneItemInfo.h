@@ -27,16 +27,16 @@ namespace vo {
 struct ItemRecord {
   double x = 0;
   double y = 0;
-  std::string n;  // instance name: "", "person" + 1..20 for a character, "lamp" + number for a lamp
-  std::string c;  // qualified class name; one containing "Person" means a character of the tray
+  std::string n{};  // instance name: "", "person" + 1..20 for a character, "lamp" + number for a lamp
+  std::string c{};  // qualified class name; one containing "Person" means a character of the tray
   bool isStatic = false;
   bool isTop = false;
-  std::optional<rt::Matrix> m;  // full transform in table space; tx repeats x, ty repeats y
-  std::shared_ptr<rt::DisplayObject> view;
-  std::optional<core::Record> props;  // display fields set on the new object (x, y, scaleX, scaleY, rotation, alpha,
+  std::optional<rt::Matrix> m{};  // full transform in table space; tx repeats x, ty repeats y
+  std::shared_ptr<rt::DisplayObject> view{};
+  std::optional<core::Record> props{};  // display fields set on the new object (x, y, scaleX, scaleY, rotation, alpha,
                                       // visible, name)
-  std::optional<double> scaleX;
-  std::vector<ItemRecord> items;  // nested records handed to initChildren
+  std::optional<double> scaleX{};
+  std::vector<ItemRecord> items{};  // nested records handed to initChildren
 };
 
 // Sets the display fields a record names on an object; other names are traced and left.

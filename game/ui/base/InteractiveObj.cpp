@@ -57,18 +57,6 @@ InteractiveObj::InteractiveObj() : clickSoundId_(drawClickSound()) {
 
 InteractiveObj::~InteractiveObj() = default;
 
-rt::Rectangle InteractiveObj::getPlaceArea() {
-  return getBounds(this);
-}
-
-void InteractiveObj::setSceneInfo(const std::shared_ptr<vo::SceneItemInfo>& info) {
-  sceneItemInfo_ = info;
-}
-
-std::shared_ptr<vo::SceneItemInfo> InteractiveObj::getSceneInfo() {
-  return sceneItemInfo_.lock();
-}
-
 void InteractiveObj::drawShape() {
   const rt::Rectangle r = areaRect ? *areaRect : getBounds(this);
   auto art = std::make_shared<std::vector<rt::ArtPrimitive>>(1);

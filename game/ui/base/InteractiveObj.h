@@ -25,10 +25,9 @@
 #include "game/MouseTouch.h"
 #include "game/core/Record.h"
 #include "game/ui/base/IDropHandler.h"
-#include "game/ui/base/ISceneItem.h"
+#include "game/ui/base/SceneClip.h"
 #include "game/vo/PropVo.h"
 #include "game/vo/TouchedPointItem.h"
-#include "runtime/MovieClip.h"
 
 namespace ui::base {
 
@@ -37,7 +36,7 @@ class IHall;
 // An action record for doAction: {type}.
 core::Record action(const std::string& type);
 
-class InteractiveObj : public rt::MovieClip, public ISceneItem {
+class InteractiveObj : public SceneClip {
  public:
   using MoveCallback = std::function<void()>;
 
@@ -52,12 +51,6 @@ class InteractiveObj : public rt::MovieClip, public ISceneItem {
 
   InteractiveObj();
   ~InteractiveObj() override;
-
-  // ISceneItem
-  rt::Rectangle getPlaceArea() override;
-  void setSceneInfo(const std::shared_ptr<vo::SceneItemInfo>& info) override;
-  std::shared_ptr<vo::SceneItemInfo> getSceneInfo() override;
-  void initChildren(const std::vector<vo::ItemRecord>& items) override {}
 
   // Starts a drag at once from a press that landed on something else (an exhibit handing out a fresh object under
   // the finger): no "SELECTED", no birth record.
@@ -128,7 +121,6 @@ class InteractiveObj : public rt::MovieClip, public ISceneItem {
   double selectedScale = 1.2;
   bool canPack = true;
   std::optional<rt::Rectangle> areaRect;
-  std::weak_ptr<vo::SceneItemInfo> sceneItemInfo_;
 
  private:
   struct PendingTouch {
