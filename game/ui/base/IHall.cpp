@@ -5,8 +5,6 @@
 
 namespace ui::base {
 
-IHall::HolderSort IHall::holderSort;
-
 std::shared_ptr<IHall> IHall::holding(const rt::DisplayObject& object) {
   auto parent = object.parent();
   if (!parent) return nullptr;

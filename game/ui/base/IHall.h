@@ -9,7 +9,6 @@
 //   container it was born in has gone.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "runtime/DisplayObject.h"
@@ -30,12 +29,6 @@ class IHall {
   static std::shared_ptr<IHall> holding(const rt::DisplayObject& object);
   // The first ancestor of `object` that is a hall, or null.
   static std::shared_ptr<IHall> above(const rt::DisplayObject& object);
-
-  // Re-orders a holder's children by depth, `child` counted as if already moved by `moveBy` (the holder sort of the
-  // hall module sets it). Respawn calls it for an object born outside a hall's items layer; unset, nothing moves.
-  using HolderSort = std::function<void(rt::DisplayObjectContainer& holder,
-                                        const std::shared_ptr<rt::DisplayObject>& child, const rt::Point& moveBy)>;
-  static HolderSort holderSort;
 };
 
 }  // namespace ui::base

@@ -10,6 +10,7 @@
 #include "game/core/Time.h"
 #include "game/events/DragEvent.h"
 #include "game/ui/base/IHall.h"
+#include "game/ui/base/SortChildren.h"
 #include "game/ui/common/GiftBox.h"
 #include "game/vo/Constant.h"
 #include "game/vo/SceneItemInfo.h"
@@ -499,8 +500,8 @@ void InteractiveObj::endReborn() {
   moveBy(0, REBORN_DROP);
   if (auto hall = IHall::holding(*this)) {
     hall->putItem(self(), birth);
-  } else if (auto p = parent(); p && IHall::holderSort) {
-    IHall::holderSort(*p, shared(), {0, REBORN_DROP});
+  } else if (auto p = parent()) {
+    SortChildren::sort(p, shared(), rt::Point(0, REBORN_DROP));
   }
 }
 

@@ -111,19 +111,17 @@ TEST_F(RespawnTest, ABirthHolderThatHasGoneSendsTheObjectToTheHallFloor) {
 TEST_F(RespawnTest, OutsideAHallTheHolderIsSortedAsIfTheObjectHadLanded) {
   auto exhibit = rt::makeObject<rt::Sprite>();
   h.stage.addChild(exhibit);
+  auto front = boxed<InteractiveObj>(100, 50);
+  front->setX(600);
+  front->setY(580);  // bottom 630: in front of the object at rest (650), behind it while it is 100 px up
   exhibit->addChild(obj);
+  exhibit->addChild(front);
   touchOnce();
-  std::vector<rt::Point> sorted;
-  ui::base::IHall::holderSort = [&](rt::DisplayObjectContainer& c, const std::shared_ptr<rt::DisplayObject>& child,
-                                    const rt::Point& by) {
-    EXPECT_EQ(&c, exhibit.get());
-    EXPECT_EQ(child, obj);
-    sorted.push_back(by);
-  };
   obj->reborn();
   h.step(100);
   EXPECT_TRUE(h.hall->put.empty());
-  EXPECT_EQ(sorted, std::vector<rt::Point>{rt::Point(0, 100)});
+  EXPECT_EQ(obj->y(), 500);
+  EXPECT_EQ(exhibit->getChildIndex(obj.get()), 1) << "ordered by where it lands, not where it shows up";
 }
 
 TEST_F(RespawnTest, EatenFoodComesBackUprightAndUneaten) {

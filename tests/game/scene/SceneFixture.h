@@ -92,7 +92,6 @@ class SceneHost {
   }
   ~SceneHost() {
     vo::SceneItemInfo::personLookup = {};
-    ui::base::IHall::holderSort = {};
     vo::GameData::stage() = nullptr;
   }
 
