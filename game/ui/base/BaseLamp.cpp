@@ -1,0 +1,34 @@
+#include "game/ui/base/BaseLamp.h"
+
+#include "game/controller/sound/SoundCtrller.h"
+#include "game/events/ExEvent.h"
+#include "runtime/Library.h"
+
+namespace ui::base {
+
+RT_REGISTER_CLASS("ui.base.BaseLamp", BaseLamp);
+
+BaseLamp::BaseLamp() {
+  gotoAndStop(1);
+  tap_.watch(*this, [this] { handleClick(); });
+}
+
+void BaseLamp::onCreated() {
+  gotoAndStop(1);
+  if (auto part = getChildByName("lamp")) {
+    part->setMouseEnabled(false);
+    setHitArea(part);
+  }
+}
+
+void BaseLamp::handleClick() {
+  controller::sound::SoundCtrller::getInstance()->showFx("FX_LAMP");
+  gotoAndStop(currentFrame() == 1 ? 2 : 1);
+  if (name().rfind("lamp", 0) != 0) return;
+  core::Record data;
+  data.set("str", name()).set("visible", currentFrame() == 2);
+  events::ExEvent evt(events::ExEvent::LAMP, data, true);
+  dispatchEvent(evt);
+}
+
+}  // namespace ui::base
