@@ -42,7 +42,7 @@ DeviceInfo DeviceInfo::detect(const Settings& settings, double hostDpi, bool hos
   if (platform == "ios") {
     d.platform = "ios";
     d.os = "iPhone OS 16.4";
-    d.manufacturer = "Apple iOS";
+    d.manufacturer = "iOS device";
     d.multitouch = true;
   } else if (platform == "android") {
     d.platform = "android";

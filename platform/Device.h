@@ -13,7 +13,7 @@ namespace platform {
 struct DeviceInfo {
   std::string platform = "desktop";  // "desktop", "ios" or "android"
   std::string os;                    // operating system text, e.g. "Linux 6.1.0 x86_64", "iPhone OS 16.4"
-  std::string manufacturer;          // e.g. "Desktop Linux", "Apple iOS", "Android Linux"
+  std::string manufacturer;          // e.g. "Desktop Linux", "iOS device", "Android Linux"
   std::string language = "en-US";    // BCP-47 style tag
   double dpi = 72;
   bool multitouch = false;

@@ -61,7 +61,7 @@ class GameHost {
     e.device.multitouch = o.multitouch;
     e.device.os = o.platform == "ios" ? "iPhone OS 16.4" : "Linux 6.1.0";
     e.device.manufacturer =
-        o.platform == "ios" ? "Apple iOS" : (o.platform == "android" ? "Android Linux" : "Desktop Linux");
+        o.platform == "ios" ? "iOS device" : (o.platform == "android" ? "Android Linux" : "Desktop Linux");
     e.storage = std::make_shared<platform::Storage>(dataDir / "store");
     e.http = std::make_shared<platform::HttpClient>();
     e.modules = std::make_shared<platform::ModuleLoader>(MUSEUM_CONTENT_DIR);

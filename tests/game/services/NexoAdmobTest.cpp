@@ -33,8 +33,8 @@ TEST(NexoAdmob, SupportedOnIosDevicesAndAndroidOnly) {
     bool supported;
   };
   const Case cases[] = {
-      {"Apple iOS", "iPhone OS 16.4", true},    {"Apple iOS", "iPhone OS 16.4 x86_64", false},  // simulator
-      {"Apple iOS", "iPhone OS 9 i386", false}, {"Android Linux", "Linux 5.10", true},
+      {"iOS device", "iPhone OS 16.4", true},    {"iOS device", "iPhone OS 16.4 x86_64", false},  // simulator
+      {"iOS device", "iPhone OS 9 i386", false}, {"Android Linux", "Linux 5.10", true},
       {"Desktop Linux", "Linux 6.1.0", false},
   };
   gametest::GameHost g(servicetest::on("desktop"), "bridge-support");

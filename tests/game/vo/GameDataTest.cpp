@@ -72,9 +72,9 @@ TEST(GameData, PlatformTests) {
     bool ios, android;
   };
   const Case cases[] = {
-      {"Apple iOS", "iPhone OS 16.4", true, false},
-      {"Apple iOS", "iPhone OS 16.4 x86_64", false, false},  // a simulator
-      {"Apple iOS", "iPhone OS 9.3 i386", false, false},
+      {"iOS device", "iPhone OS 16.4", true, false},
+      {"iOS device", "iPhone OS 16.4 x86_64", false, false},  // a simulator
+      {"iOS device", "iPhone OS 9.3 i386", false, false},
       {"Android Linux", "Linux 5.10", false, true},
       {"Desktop Linux", "Linux 6.1.0 x86_64", false, false},
   };
