@@ -9,7 +9,7 @@ namespace vo {
 const std::array<ItemRecord, 19> DiGuoItems::ITEMS = {{
     {.x = 662, .y = 420, .n = "", .c = "ui.diguo.Window1", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 662, 420)},
     {.x = 1322.3, .y = 442.05, .n = "lamp1", .c = "ui.diguo.Lamp1", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 1322.3, 442.05)},
-    {.x = 1668, .y = 2, .n = "", .c = "ui.diguo.TianChuang", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 1668, 2)},
+    {.x = 1668, .y = 110, .n = "", .c = "ui.diguo.TianChuang", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 1668, 110)},
     {.x = 495, .y = 805, .n = "", .c = "ui.diguo.WangZuo", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 495, 805)},
     {.x = 1165, .y = 590, .n = "", .c = "ui.diguo.LanGan", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 1165, 590)},
     {.x = 2745.15, .y = 590, .n = "", .c = "ui.diguo.LanGan", .isStatic = false, .isTop = false, .m = rt::Matrix(-1, 0, 0, 1, 2745.15, 590)},

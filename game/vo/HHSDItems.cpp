@@ -16,7 +16,7 @@ const std::array<ItemRecord, 35> HHSDItems::ITEMS = {{
     {.x = 3241, .y = 1005, .n = "", .c = "ui.hhsd.KaoYu", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3241, 1005)},
     {.x = 3937, .y = 1005, .n = "", .c = "ui.hhsd.MianBaoC", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3937, 1005)},
     {.x = 1552, .y = 905, .n = "", .c = "ui.hhsd.ZiLiaoPai", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 1552, 905)},
-    {.x = 2249, .y = 2, .n = "", .c = "ui.hhsd.TouYing", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2249, 2)},
+    {.x = 2249, .y = 110, .n = "", .c = "ui.hhsd.TouYing", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2249, 110)},
     {.x = 2945, .y = 420, .n = "", .c = "ui.hhsd.KeyView", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2945, 420)},
     {.x = 315, .y = 775, .n = "", .c = "ui.hhsd.FloorLamp", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 315, 775)},
     {.x = 934, .y = 775, .n = "", .c = "ui.hhsd.FloorLamp", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 934, 775)},
