@@ -135,6 +135,10 @@ TEST(HallsTest, FirstVisitBuildsEveryRecordInTableOrderInsideTheHall) {
       EXPECT_LE(r.bottom(), ui::base::BaseFloor::HALL_HEIGHT + 0.5);
     }
     EXPECT_EQ(residents, c.residents);
+    // a class listed several times gives one object per record
+    std::set<const rt::DisplayObject*> views;
+    for (const auto& info : records) views.insert(info->view.get());
+    EXPECT_EQ(views.size(), records.size());
     // a resident that another hall places is not in this one
     for (const auto& [n, p] : h.people) {
       if (!c.residents.count(n)) {
