@@ -20,6 +20,7 @@
 #include "game/ui/stores/Halls.h"
 #include "game/vo/Constant.h"
 #include "game/vo/HallItems.h"
+#include "game/vo/TouchedPointItem.h"
 #include "runtime/Library.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"
@@ -189,6 +190,39 @@ TEST(HallsTest, TheFloorsBackEdgeRunsTheWholeHall) {
   }
 }
 
+// A character let go in the empire hall: on the wall it slides down to the floor's back edge; over the throne's
+// base it is set down in front of the base.
+TEST(HallsTest, DropsInTheEmpireHallLandOnItsFloor) {
+  double throneX = 0;
+  for (const auto& r : vo::DiGuoItems::ITEMS)
+    if (r.c == "ui.diguo.WangZuo") throneX = r.x;
+  struct Case {
+    const char* what;
+    double x, bottom;  // where it is let go, in the hall's art space
+    double settledBottom;
+  };
+  const std::vector<Case> cases = {
+      {"on the wall", 3000, 400, 760},
+      {"over the throne's base", throneX, 780, 815},
+      {"on the open floor", 3000, 900, 900},
+  };
+  for (const auto& c : cases) {
+    HallsHost h("halls-drop");
+    auto hall = h.show(halls()[3], -400);
+    auto someone = h.people[17];
+    h.g.host.stage().addChild(someone);
+    someone->setX(c.x + ui::base::BaseFloor::SHIFT_X + hall->x());
+    someone->setY(c.bottom);
+    vo::TouchedPointItem item;
+    item.view = someone;
+    hall->handleDrop(item);
+    h.g.host.stepFor(1500);
+    EXPECT_EQ(someone->parent(), hall->itemsLayer()) << c.what;
+    EXPECT_NEAR(someone->x(), c.x + ui::base::BaseFloor::SHIFT_X, 1e-9) << c.what;
+    EXPECT_NEAR(someone->y(), c.settledBottom, 1e-9) << c.what;
+  }
+}
+
 TEST(HallsTest, AMirroredRecordShowsFlippedAndKeepsItsOwnPlaceBox) {
   HallsHost h("halls-mirror");
   auto hall = h.show(halls()[3], -400);  // the empire hall: its second railing is mirrored
@@ -243,7 +277,7 @@ TEST(HallsTest, PicturesOfEveryHall) {
     auto hall = h.show(c, 0);
     std::vector<std::pair<std::string, double>> shots = {{"entry", 960 - c.entryX - 400}};
     for (int k = 0; k * 1920.0 < c.screenTableWidth + 800; ++k)
-      shots.push_back({"part" + std::to_string(k + 1), -std::min(k * 1920.0, c.screenTableWidth + 800 - 1920)});
+      shots.push_back({"screen" + std::to_string(k + 1), -std::min(k * 1920.0, c.screenTableWidth + 800 - 1920)});
     for (const auto& [name, x] : shots) {
       hall->setX(x);
       hall->update();
