@@ -232,6 +232,10 @@ TEST(ButtonBarTest, ButtonsKeepTheirCornerDistanceOnOtherScreens) {
       EXPECT_LE(r.y + r.height, s.h);
     }
     EXPECT_DOUBLE_EQ(h.bar->iconLayer()->y(), screen->yPlaceHolder) << "the icon layer sits below the banner";
+    auto strip = h.child("cp");
+    EXPECT_NEAR(strip->x(), s.w - 220 * screen->scale, 1e-6) << "the strip keeps to the right edge";
+    EXPECT_NEAR(strip->y(), 10 * screen->scaleY, 1e-6);
+    EXPECT_NEAR(strip->scaleX(), screen->scale, 1e-9);
   }
 }
 
