@@ -63,7 +63,9 @@ class SelectHost {
   void waitUntil(double msSinceStart) {
     while (sinceStart() < msSinceStart) s.g.host.step();
   }
-  std::shared_ptr<rt::MovieClip> child(const std::string& name) const { return page->getChildByNameAs<rt::MovieClip>(name); }
+  std::shared_ptr<rt::MovieClip> child(const std::string& name) const {
+    return page->getChildByNameAs<rt::MovieClip>(name);
+  }
   // Taps the centre of a child of the page with the touch `id`.
   void tapChild(const std::string& name, int id = 1) {
     auto pt = child(name)->localToGlobal({0, 0});
