@@ -1,0 +1,55 @@
+// The medal record of one run: which of the 27 medals (one per exhibit with an info board) the child has won.
+// Nothing is stored: every launch starts with none. Winning a medal broadcasts "CHANGE" {idx} on the record's own
+// hub, so the hall-selection page can light its medal button and the medal page can show the medal won.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "game/core/Channel.h"
+
+namespace vo {
+
+class RewardData {
+ public:
+  static constexpr const char* CHANGE = "CHANGE";
+  static constexpr int FIRST_MEDAL = 1;
+  static constexpr int LAST_MEDAL = 27;
+
+  static std::shared_ptr<RewardData> getInstance();
+
+  // Whether medal n was won in this run (false for a number outside 1..27).
+  bool hasGot(int n) const;
+  // Marks medal n won and broadcasts "CHANGE" {idx: n}. A number outside 1..27 is no medal: it is ignored.
+  void onGot(int n);
+
+  // Registers for "CHANGE" at the hub's default priority.
+  template <class T>
+  void addListener(void (T::*method)(core::Record&), const std::shared_ptr<T>& receiver) {
+    channel_.addListener(method, receiver);
+  }
+  void addListener(const std::shared_ptr<const void>& receiver, core::Listener::Callback callback) {
+    channel_.addListener(receiver, std::move(callback));
+  }
+  template <class T>
+  void removeListener(void (T::*method)(core::Record&), const std::shared_ptr<T>& receiver) {
+    channel_.removeListener(method, receiver);
+  }
+  void removeListener(const std::shared_ptr<const void>& receiver) { channel_.removeListener(receiver); }
+
+ private:
+  std::set<int> got_;
+  core::Channel channel_{CHANGE};
+};
+
+// A second medal collection that the camera and the bar's (never shown) collection button ask: it counts every
+// medal as won and never shows anything. Each call hands out a fresh object.
+class RewardsCollection {
+ public:
+  static constexpr int MEDAL_PHOTOGRAPHY = 1;
+  static std::shared_ptr<RewardsCollection> getInstance() { return std::make_shared<RewardsCollection>(); }
+  bool hasGot(int) const { return true; }
+  void show(int = 0) {}
+};
+
+}  // namespace vo
