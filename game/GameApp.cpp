@@ -13,7 +13,10 @@
 #include "game/core/Ticker.h"
 #include "game/events/DragEvent.h"
 #include "game/events/ExEvent.h"
+#include "game/ui/CrossPromo.h"
 #include "game/ui/PersonPanel.h"
+#include "game/ui/SelectPage.h"
+#include "game/ui/ZhuanChang.h"
 #include "game/ui/ScreenFollow.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/FoodItem.h"
@@ -33,9 +36,8 @@ RT_REGISTER_CLASS("GameApp", GameApp);
 
 namespace {
 
-constexpr const char* CURTAIN_MIDDLE = "ZhuanChangMiddle";
-constexpr const char* CURTAIN_COMPLETE = "ZhuanChangComplete";
-constexpr double CURTAIN_SECONDS = 0.3;
+constexpr const char* CURTAIN_MIDDLE = ui::ZhuanChang::ZHUAN_CHANG_MIDDLE;
+constexpr const char* CURTAIN_COMPLETE = ui::ZhuanChang::ZHUAN_CHANG_COMPLETE;
 constexpr const char* START_MUSIC = "BG_START";
 
 std::vector<GameApp::StoreInfo> hallTable() {
@@ -89,7 +91,6 @@ GameApp::GameApp() : IScreenActivity("GameApp"), storeInfos_(hallTable()) {}
 
 GameApp::~GameApp() {
   if (scroller_) scroller_->clearHall();
-  rt::TweenEngine::getInstance().killDelayedCallsTo(curtainLayer_);
 }
 
 std::shared_ptr<rt::Sprite> GameApp::layer(const std::shared_ptr<rt::DisplayObjectContainer>& parent,
@@ -105,6 +106,16 @@ void GameApp::onCreated() {
   stop();
   auto me = std::static_pointer_cast<rt::DisplayObjectContainer>(shared());
   gameLayer_ = layer(me, "gameLayer");
+  // A clear backing under the hall, so that a press anywhere on the game layer reaches it (the hall's own art
+  // is bitmaps that take no presses).
+  auto backing = layer(gameLayer_, "backing");
+  rt::ArtPrimitive clear;
+  clear.x = -2000;
+  clear.y = -400;
+  clear.width = 12000;
+  clear.height = 2000;
+  clear.fill = 0x00000000;
+  backing->setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::vector<rt::ArtPrimitive>{clear}));
   storeLayer_ = layer(gameLayer_, "storeLayer");
   dragLayer_ = layer(gameLayer_, "dragLayer");
   viewNightLayer_ = layer(gameLayer_, "viewNightLayer");
@@ -128,9 +139,7 @@ void GameApp::onCreated() {
   selectLayer_ = layer(me, "selectLayer");
   view_ = layer(selectLayer_, "view");
   curtainLayer_ = layer(me, "curtainLayer");
-  curtain_ = rt::Library::instance().create("ui.ZhuanChang");
-  if (!curtain_) curtain_ = rt::makeObject<rt::MovieClip>();
-  curtain_->setName("curtain");
+  curtain_ = ui::ZhuanChang::getInstance();
   curtainLayer_->addChild(curtain_);
   curtainLayer_->setVisible(false);
 
@@ -159,8 +168,8 @@ void GameApp::init() {
   }
   vo::GameData::dragLayer() = dragLayer_;
 
-  selectPage_ = rt::Library::instance().create("ui.SelectPage");
-  if (selectPage_) selectLayer_->addChild(selectPage_);
+  selectPage_ = ui::SelectPage::getInstance();
+  selectLayer_->addChild(selectPage_);
 
   panel_ = ui::PersonPanel::getInstance();
   panel_->setX(PANEL_X);
@@ -176,6 +185,10 @@ void GameApp::init() {
                                                  [](GameApp& g, rt::Event& e) { g.onPress(e); });
   scroller_->setFactor(controller::HallScroller::ART_SHIFT / screenW_);
   listenMessages();
+  ui::CrossPromo::getInstance()->addEventListener(ui::CrossPromo::BACK_TO_HALL, [weak = std::weak_ptr<GameApp>(me)](
+                                                                                    rt::Event&) {
+    if (auto g = weak.lock()) g->back2Hall();
+  });
 }
 
 void GameApp::listenMessages() {
@@ -213,10 +226,13 @@ void GameApp::layout() {
   gameLayer_->setScaleY(s);
   gameLayer_->setX(0);
   gameLayer_->setY(screen->yPlaceHolder);
+  if (selectPage_) selectPage_->doLayout();
 }
 
 void GameApp::onStart(const core::Record& bundle) {
   IScreenActivity::onStart(bundle);
+  init();
+  selectPage_->onStart();
   isStarted_ = true;
 }
 
@@ -234,6 +250,7 @@ void GameApp::onSelectBook(rt::Event& e) {
   int idx = static_cast<int>(ex->data().number("idx"));
   if (idx < 1 || idx > static_cast<int>(bookKeys().size())) return;
   bookId_ = bookKeys()[static_cast<std::size_t>(idx - 1)];
+  ui::CrossPromo::getInstance()->setVisible(true);
   if (panel_) panel_->setVisible(true);
   enterStore(bookId_);
 }
@@ -263,34 +280,11 @@ void GameApp::enterStore(const std::string& key) {
   if (transitioning_) return;
   transitioning_ = true;
   if (key.empty()) controller::AdmobController::getInstance()->showInter();
+  ui::CrossPromo::getInstance()->hideMapAndBack();
   nextStore_ = key;
   curtainLayer_->setVisible(true);
-  showCurtain();
-}
-
-void GameApp::showCurtain() {
   curtain_->setVisible(true);
-  // The curtain closes, tells its middle, opens again and tells its end.
-  std::weak_ptr<rt::DisplayObject> weak = curtain_;
-  auto& tweens = rt::TweenEngine::getInstance();
-  tweens.delayedCall(
-      CURTAIN_SECONDS,
-      [weak] {
-        if (auto c = weak.lock()) {
-          rt::Event middle(CURTAIN_MIDDLE);
-          c->dispatchEvent(middle);
-          rt::TweenEngine::getInstance().delayedCall(
-              CURTAIN_SECONDS,
-              [weak] {
-                if (auto c2 = weak.lock()) {
-                  rt::Event done(CURTAIN_COMPLETE);
-                  c2->dispatchEvent(done);
-                }
-              },
-              c);
-        }
-      },
-      curtain_);
+  curtain_->show();
 }
 
 void GameApp::onCurtainMiddle() {
@@ -341,7 +335,13 @@ void GameApp::onCurtainComplete() {
   curtainLayer_->setVisible(false);
   curtain_->setVisible(false);
   transitioning_ = false;
-  if (curStore_) curStore_->onStart();
+  auto bar = ui::CrossPromo::getInstance();
+  if (curStore_) {
+    bar->hideBack(false);
+    curStore_->onStart();
+  } else {
+    bar->showBack(true);
+  }
 }
 
 void GameApp::createStore(const std::string& key) {
@@ -619,7 +619,10 @@ void GameApp::endDrag(const std::shared_ptr<vo::TouchedPointItem>& item) {
 }
 
 void GameApp::releaseAllDrags() {
-  while (!dragList_.empty()) endDrag(dragList_.front());
+  while (!dragList_.empty()) {
+    auto item = dragList_.front();  // a copy: ending it erases the list entry
+    endDrag(item);
+  }
   stopDragListening();
 }
 

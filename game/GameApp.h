@@ -29,7 +29,9 @@ class HallScroller;
 }
 namespace ui {
 class PersonPanel;
-}
+class SelectPage;
+class ZhuanChang;
+}  // namespace ui
 namespace ui::base {
 class Store;
 class DarkLayer;
@@ -102,8 +104,8 @@ class GameApp : public IScreenActivity {
   const std::shared_ptr<rt::Sprite>& selectLayer() const { return selectLayer_; }
   const std::shared_ptr<rt::Sprite>& floorView() const { return view_; }
   const std::shared_ptr<rt::Sprite>& curtainLayer() const { return curtainLayer_; }
-  const std::shared_ptr<rt::DisplayObject>& curtain() const { return curtain_; }
-  const std::shared_ptr<rt::DisplayObject>& selectPage() const { return selectPage_; }
+  const std::shared_ptr<ui::ZhuanChang>& curtain() const { return curtain_; }
+  const std::shared_ptr<ui::SelectPage>& selectPage() const { return selectPage_; }
   bool isStarted() const { return isStarted_; }
 
  private:
@@ -115,7 +117,6 @@ class GameApp : public IScreenActivity {
   // Transitions.
   void onSelectBook(rt::Event& e);
   void enterStore(const std::string& key);
-  void showCurtain();
   void onCurtainMiddle();
   void onCurtainComplete();
   void createStore(const std::string& key);
@@ -164,7 +165,8 @@ class GameApp : public IScreenActivity {
 
   std::shared_ptr<rt::Sprite> gameLayer_, storeLayer_, dragLayer_, viewNightLayer_, storeNightLayer_, hintLayer_,
       effectLayer_, cover_, selectLayer_, view_, curtainLayer_;
-  std::shared_ptr<rt::DisplayObject> curtain_, selectPage_;
+  std::shared_ptr<ui::ZhuanChang> curtain_;
+  std::shared_ptr<ui::SelectPage> selectPage_;
   std::shared_ptr<ui::PersonPanel> panel_;
 
   // Tray lift.
