@@ -28,6 +28,8 @@ void PersonPanel::onCreated() {
   MovieClip::onCreated();
   holder_ = rt::makeObject<rt::Sprite>();
   holder_->setName("holder");
+  holder_->setScaleX(PERSON_SCALE);
+  holder_->setScaleY(PERSON_SCALE);
   addChild(holder_);
   auto& lib = rt::Library::instance();
   for (int n = base::Person::FIRST; n <= base::Person::LAST; ++n) {
@@ -86,23 +88,25 @@ void PersonPanel::layoutHeld() {
   // Characters stand on the tray's floor in number order, small enough for all twenty to fit.
   auto list = held();
   std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->number() < b->number(); });
-  double x = SLOT / 2 + 10;
+  double x = (SLOT / 2 + 10) / PERSON_SCALE;
   for (const auto& p : list) {
     holder_->addChild(p);
     p->setX(x);
-    p->setY(100);
-    p->setScaleX(PERSON_SCALE);
-    p->setScaleY(PERSON_SCALE);
+    p->setY(100 / PERSON_SCALE);
+    p->setScaleX(1);
+    p->setScaleY(1);
     p->setRotation(0);
     p->setVisible(true);
-    x += SLOT;
+    x += SLOT / PERSON_SCALE;
   }
 }
 
 void PersonPanel::initWithInfo(const core::Record*, const std::vector<int>& leaveOut) {
-  // Characters stay where they are; a hall's table takes its residents out of the tray when it is built.
-  rt::trace("ui.PersonPanel", "initWithInfo keeps every character where it is, " + std::to_string(leaveOut.size()) +
-                                  " residents left to their hall");
+  // Residents leave the tray, so that their hall puts them at their places; every other character stays where
+  // it is.
+  for (int n : leaveOut)
+    if (auto p = getPerson(n); p && p->parent() == holder_) holder_->removeChild(p);
+  rt::trace("ui.PersonPanel", std::to_string(leaveOut.size()) + " residents left to their hall");
   layoutHeld();
 }
 

@@ -6,8 +6,8 @@
 // drop the game screen offers it back with handlePerson, which takes it while the tray is open and the drop point
 // is at most 80 px above the tray's top edge.
 //
-// The per-hall snapshots keep every character where it is: saveInfo gives an empty snapshot and initWithInfo
-// changes nothing.
+// The per-hall snapshots keep every character where it is: saveInfo gives an empty snapshot, and initWithInfo
+// only takes a hall's residents out of the tray on its first entry so that the hall places them.
 #pragma once
 
 #include <memory>

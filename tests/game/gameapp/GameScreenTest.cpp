@@ -3,6 +3,7 @@
 // behind every key, so that each case shows the screen's own rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/GameApp.h"
@@ -395,9 +396,22 @@ TEST(GameScreenTest, CharactersComeFromTheTrayByNumber) {
   }
   EXPECT_EQ(panel->getPerson(0), nullptr);
   EXPECT_EQ(panel->getPerson(21), nullptr);
-  // The fixture table places character 3 in the hall.
-  h.enter(2);
-  EXPECT_TRUE(h.placedInHall(panel->getPerson(3)));
+  // The industrial hall's residents are 1, 3 and 19; the fixture table places character 3. On the first entry
+  // the residents leave the tray and the others stay in it.
+  h.enter(7);
+  auto p3 = panel->getPerson(3);
+  EXPECT_TRUE(h.placedInHall(p3));
+  EXPECT_EQ(p3->parent(), h.app->curStore()->itemsLayer());
+  auto held = panel->held();
+  for (int n : {1, 3, 19})
+    EXPECT_EQ(std::count(held.begin(), held.end(), panel->getPerson(n)), 0) << n;
+  EXPECT_EQ(held.size(), 17u);
+  // Picked up in the hall and dropped on its floor, it stays in the hall.
+  h.pick(1, p3);
+  ASSERT_TRUE(h.inDragLayer(p3));
+  h.g.host.touchMove(1, 900, 900);
+  h.g.host.touchUp(1, 900, 900);
+  EXPECT_TRUE(h.placedInHall(p3));
 }
 
 TEST(GameScreenTest, EffectClipsLeaveTheEffectLayerWhenTheyEnd) {
