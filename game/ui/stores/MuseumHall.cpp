@@ -1,0 +1,28 @@
+#include "game/ui/stores/MuseumHall.h"
+
+#include <memory>
+#include <utility>
+
+#include "game/ui/base/NormalSceneItem.h"
+#include "game/vo/LangData.h"
+#include "runtime/Library.h"
+
+namespace ui::stores {
+
+void MuseumHall::registerStandIns(const std::vector<vo::ItemRecord>& items) {
+  auto& lib = rt::Library::instance();
+  for (const auto& record : items) {
+    if (record.c.find("Person") != std::string::npos) continue;
+    if (lib.hasClass(record.c) || !lib.symbol(record.c)) continue;
+    lib.registerClass(record.c, [] { return std::make_shared<base::NormalSceneItem>(); });
+  }
+}
+
+void MuseumHall::setHall(double width, std::vector<vo::ItemRecord> items, const std::string& introPrefix) {
+  viewWidth = width;
+  itemsData = std::move(items);
+  introSd = introPrefix + vo::LangData::getInstance()->langString;
+  registerStandIns(itemsData);
+}
+
+}  // namespace ui::stores
