@@ -25,7 +25,7 @@ using halltest::Crate;
 
 class ScreenHost {
  public:
-  ScreenHost() : g({}, "gameapp"), stage(g.host.stage()) {
+  explicit ScreenHost(bool fixtureHalls = true) : g({}, "gameapp"), stage(g.host.stage()) {
     auto& lib = rt::Library::instance();
     lib.loadSymbols(MUSEUM_SOURCE_DIR "/tests/game/hall/fixture_hall.json");
     lib.registerClass("test.hall.FixtureHall", [] { return std::make_shared<halltest::FixtureHall>(); });
@@ -39,7 +39,8 @@ class ScreenHost {
     core::Ticker::getInstance()->init(g.host.stagePtr(), 24);
     controller::ScreenSolution::getInstance()->update(1920, 1080);
     app = GameApp::getInstance();
-    for (const auto& key : GameApp::bookKeys()) app->storeInfo(key)->hallClass = "test.hall.FixtureHall";
+    if (fixtureHalls)
+      for (const auto& key : GameApp::bookKeys()) app->storeInfo(key)->hallClass = "test.hall.FixtureHall";
     stage.addChild(app);
     app->onStart();
   }
@@ -114,6 +115,29 @@ TEST(GameScreenTest, EachHallOpensAtItsEntryPointEveryTime) {
     EXPECT_DOUBLE_EQ(h.hallX(), c.x);
     EXPECT_DOUBLE_EQ(h.app->storeNightLayer()->getChildAt(0)->x(), c.x);
     h.app->back2Hall();
+    h.settle();
+  }
+}
+
+TEST(GameScreenTest, TheSevenHallsOpenAtTheirEntryPointsWithTheirWidths) {
+  struct Case {
+    int idx;
+    double x;
+    double width;
+  };
+  const Case cases[] = {{1, -1220, 4880}, {2, -400, 3894}, {3, -880, 4860}, {4, -400, 4340},
+                        {5, -780, 6880},  {6, -400, 5890}, {7, -1380, 6880}};
+  ScreenHost h(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.idx);
+    h.enter(c.idx);
+    ASSERT_TRUE(h.app->curStore());
+    EXPECT_DOUBLE_EQ(h.hallX(), c.x);
+    EXPECT_DOUBLE_EQ(h.app->curStore()->getViewWidth(), c.width);
+    EXPECT_DOUBLE_EQ(h.app->scroller()->minX(), 1920 - c.width);
+    h.app->back2Hall();
+    h.settle();
+    h.g.host.step(5);
     h.settle();
   }
 }
