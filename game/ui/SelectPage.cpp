@@ -23,13 +23,13 @@ namespace ui {
 namespace {
 
 constexpr const char* TRACE_NAME = "ui.SelectPage";
-constexpr double POP_SECONDS = 0.5;      // each button's growth, and the step between two buttons
-constexpr double PULSES_AFTER = 5;       // seconds from the first start to the first pulse tick
-constexpr double PULSE_SECONDS = 0.5;    // each half of a pulse
+constexpr double POP_SECONDS = 0.5;    // each button's growth, and the step between two buttons
+constexpr double PULSES_AFTER = 5;     // seconds from the first start to the first pulse tick
+constexpr double PULSE_SECONDS = 0.5;  // each half of a pulse
 constexpr double PULSE_SCALE = 0.9;
-constexpr double TALK_MUSIC = 0.1;       // the music level under the mascot's voice
+constexpr double TALK_MUSIC = 0.1;  // the music level under the mascot's voice
 constexpr double NORMAL_MUSIC = 0.8;
-constexpr double CORNER_MARGIN = 90;     // the back button's distance from the screen's top-right corner
+constexpr double CORNER_MARGIN = 90;  // the back button's distance from the screen's top-right corner
 
 std::string voice(const char* stem) {
   return stem + vo::LangData::getInstance()->langString;

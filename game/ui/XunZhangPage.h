@@ -18,7 +18,7 @@ namespace ui {
 class XunZhangPage : public rt::MovieClip {
  public:
   static constexpr int OPEN_FRAME = 34;
-  static constexpr double LIST_TOP = 26;     // the list's highest rest y
+  static constexpr double LIST_TOP = 26;       // the list's highest rest y
   static constexpr double LIST_BOTTOM = -850;  // the list's lowest rest y
   static constexpr double GLIDE_SECONDS = 0.3;
   static constexpr const char* LOG_NAME = "我的奖章";

@@ -37,7 +37,11 @@ void ZhuanChang::onCreated() {
   clip->addFrameScript(1, [weak] {
     if (auto c = weak.lock()) c->stop();
   });
-  if (clip->totalFrames() > 1) clip->addFrameScript(clip->totalFrames(), [this] { complete(); });
+  std::weak_ptr<ZhuanChang> self = std::static_pointer_cast<ZhuanChang>(shared());
+  if (clip->totalFrames() > 1)
+    clip->addFrameScript(clip->totalFrames(), [self] {
+      if (auto curtain = self.lock()) curtain->complete();
+    });
 }
 
 void ZhuanChang::show() {
@@ -54,8 +58,8 @@ void ZhuanChang::show() {
   clip->setAlpha(0);
   std::weak_ptr<ZhuanChang> weak = std::static_pointer_cast<ZhuanChang>(shared());
   tweens.to(clip, FADE_SECONDS, {{rt::prop::ALPHA, 1}}, {.onComplete = [weak] {
-                                                             if (auto self = weak.lock()) self->uncover();
-                                                           }});
+              if (auto self = weak.lock()) self->uncover();
+            }});
 }
 
 void ZhuanChang::uncover() {
