@@ -105,8 +105,16 @@ void CrossPromo::anchor(const char* child, int xType, double rX, int yType, doub
 }
 
 void CrossPromo::layout() {
-  // The buttons follow the screen through their anchors; only the icon layer is placed here, below the top band.
-  if (iconLayer_) iconLayer_->setY(controller::ScreenSolution::getInstance()->yPlaceHolder);
+  // The buttons follow the screen through their anchors; the icon layer sits below the top band.
+  const auto& screen = *controller::ScreenSolution::getInstance();
+  if (iconLayer_) iconLayer_->setY(screen.yPlaceHolder);
+  // The promotion strip's place at the right edge, at the uniform scale.
+  if (auto strip = getChildByName("cp")) {
+    strip->setScaleX(screen.scale);
+    strip->setScaleY(screen.scale);
+    strip->setX(screen.curW - STRIP_RIGHT * screen.scale);
+    strip->setY(STRIP_TOP * screen.scaleY);
+  }
 }
 
 bool CrossPromo::storeAllows() {

@@ -50,6 +50,9 @@ class CrossPromo : public rt::MovieClip {
   // Analytics events of the rate and more-apps buttons.
   static constexpr const char* LOG_RATE = "去评价";
   static constexpr const char* LOG_MORE_APPS = "moreapp";
+  // The promotion strip stands this far left of the right edge and this far below the top (design units).
+  static constexpr double STRIP_RIGHT = 220;
+  static constexpr double STRIP_TOP = 10;
 
   static std::shared_ptr<CrossPromo> getInstance();
 

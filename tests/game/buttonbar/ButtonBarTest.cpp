@@ -232,6 +232,10 @@ TEST(ButtonBarTest, ButtonsKeepTheirCornerDistanceOnOtherScreens) {
       EXPECT_LE(r.y + r.height, s.h);
     }
     EXPECT_DOUBLE_EQ(h.bar->iconLayer()->y(), screen->yPlaceHolder) << "the icon layer sits below the banner";
+    auto strip = h.child("cp");
+    EXPECT_NEAR(strip->x(), s.w - 220 * screen->scale, 1e-6) << "the strip keeps to the right edge";
+    EXPECT_NEAR(strip->y(), 10 * screen->scaleY, 1e-6);
+    EXPECT_NEAR(strip->scaleX(), screen->scale, 1e-9);
   }
 }
 
@@ -282,6 +286,8 @@ TEST(ButtonBarTest, EachTapReachesItsAction) {
     controller::CPManager::getInstance()->appId = "42";
     h.bar->setAsGame(c.game);
     h.bar->getChildByName(c.button)->setVisible(true);  // home, collection and more never show by themselves
+    const bool collection = c.button == std::string("btnCollection");
+    if (collection) std::dynamic_pointer_cast<rt::MovieClip>(h.child(c.button))->gotoAndStop(2);  // lit by a medal
     h.tap(c.button);
     EXPECT_EQ(h.heard, c.heard);
     EXPECT_EQ(h.clicked(), c.clicks);
@@ -290,7 +296,7 @@ TEST(ButtonBarTest, EachTapReachesItsAction) {
       opened.push_back(core::env().settings->getString("endpoints.makerSite") +
                        "/appresource/pages/moreapps.html#id=42");
     EXPECT_EQ(h.g.opened, opened);
-    if (c.button == std::string("btnCollection")) {
+    if (collection) {
       EXPECT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(h.child(c.button))->currentFrame(), 1);
     }
   }
