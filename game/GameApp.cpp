@@ -15,9 +15,9 @@
 #include "game/events/ExEvent.h"
 #include "game/ui/CrossPromo.h"
 #include "game/ui/PersonPanel.h"
+#include "game/ui/ScreenFollow.h"
 #include "game/ui/SelectPage.h"
 #include "game/ui/ZhuanChang.h"
-#include "game/ui/ScreenFollow.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/FoodItem.h"
 #include "game/ui/base/IHall.h"
@@ -185,10 +185,10 @@ void GameApp::init() {
                                                  [](GameApp& g, rt::Event& e) { g.onPress(e); });
   scroller_->setFactor(controller::HallScroller::ART_SHIFT / screenW_);
   listenMessages();
-  ui::CrossPromo::getInstance()->addEventListener(ui::CrossPromo::BACK_TO_HALL, [weak = std::weak_ptr<GameApp>(me)](
-                                                                                    rt::Event&) {
-    if (auto g = weak.lock()) g->back2Hall();
-  });
+  ui::CrossPromo::getInstance()->addEventListener(ui::CrossPromo::BACK_TO_HALL,
+                                                  [weak = std::weak_ptr<GameApp>(me)](rt::Event&) {
+                                                    if (auto g = weak.lock()) g->back2Hall();
+                                                  });
 }
 
 void GameApp::listenMessages() {

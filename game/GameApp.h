@@ -42,10 +42,10 @@ class GameApp : public IScreenActivity {
  public:
   static constexpr double PANEL_X = 1175;
   static constexpr double PANEL_LIFT = -113;
-  static constexpr double LIFT_SPEED = 1.32;       // px per ms
-  static constexpr double LIFT_IDLE_ABOVE = 50;    // px of lift from which the tray counts as open
-  static constexpr double EDGE_ZONE = 0.2;         // of the screen width, on each side
-  static constexpr double EDGE_SPEED = 2;          // px per ms at the screen's edge
+  static constexpr double LIFT_SPEED = 1.32;     // px per ms
+  static constexpr double LIFT_IDLE_ABOVE = 50;  // px of lift from which the tray counts as open
+  static constexpr double EDGE_ZONE = 0.2;       // of the screen width, on each side
+  static constexpr double EDGE_SPEED = 2;        // px per ms at the screen's edge
   static constexpr double DUAN_ZAO_SCALE = 4.45;
   static constexpr double SMOKE_SCALE = 0.65;
   static constexpr int RATE_AT_LEAVE = 2;

@@ -77,14 +77,16 @@ void HallScroller::release(std::optional<int> touchId) {
   springing_ = true;
   spring_->value = c;
   std::weak_ptr<HallScroller> weak = weak_from_this();
-  rt::TweenEngine::getInstance().to(
-      spring_, SPRING_SECONDS, {{SPRING_VALUE, *target}},
-      {.ease = rt::Ease::linear(), .onUpdate = [weak] {
-         if (auto s = weak.lock()) s->setPosition(s->spring_->value);
-       },
-       .onComplete = [weak] {
-         if (auto s = weak.lock()) s->springing_ = false;
-       }});
+  rt::TweenEngine::getInstance().to(spring_, SPRING_SECONDS, {{SPRING_VALUE, *target}},
+                                    {.ease = rt::Ease::linear(),
+                                     .onUpdate =
+                                         [weak] {
+                                           if (auto s = weak.lock()) s->setPosition(s->spring_->value);
+                                         },
+                                     .onComplete =
+                                         [weak] {
+                                           if (auto s = weak.lock()) s->springing_ = false;
+                                         }});
 }
 
 void HallScroller::stretchStep(double m) {

@@ -19,10 +19,10 @@ namespace controller {
 class HallScroller : public std::enable_shared_from_this<HallScroller> {
  public:
   static constexpr double ART_SHIFT = 400;
-  static constexpr double MAX_SPEED = 4;         // px per ms
-  static constexpr double MOVE_KEEP = 0.95;      // of the last movement, per tick while the finger is down
-  static constexpr double GLIDE_KEEP = 0.8;      // of the speed, per tick of a glide
-  static constexpr double STOP_SPEED = 0.1;      // px per ms
+  static constexpr double MAX_SPEED = 4;     // px per ms
+  static constexpr double MOVE_KEEP = 0.95;  // of the last movement, per tick while the finger is down
+  static constexpr double GLIDE_KEEP = 0.8;  // of the speed, per tick of a glide
+  static constexpr double STOP_SPEED = 0.1;  // px per ms
   static constexpr double SPRING_SECONDS = 0.2;
 
   using Place = std::function<void(double)>;

@@ -73,9 +73,7 @@ class ScreenHost {
     g.host.step();
   }
   double hallX() const { return app->curStore()->x(); }
-  bool inDragLayer(const std::shared_ptr<rt::DisplayObject>& obj) const {
-    return obj->parent() == app->dragLayer();
-  }
+  bool inDragLayer(const std::shared_ptr<rt::DisplayObject>& obj) const { return obj->parent() == app->dragLayer(); }
   bool placedInHall(const std::shared_ptr<rt::DisplayObject>& obj) const {
     for (const auto& info : app->curStore()->sceneItems())
       if (info->view == obj) return true;
@@ -274,8 +272,7 @@ TEST(GameScreenTest, ADropOnTheCounterIsPushedOutOfIt) {
   h.g.host.step(100);
   rt::Point bottom = h.app->curStore()->itemsLayer()->globalToLocal(a->localToGlobal({0, 0}));
   EXPECT_TRUE(h.placedInHall(a));
-  EXPECT_FALSE(bottom.x > 1000 && bottom.x < 1200 && bottom.y > 600 && bottom.y < 700)
-      << bottom.x << "," << bottom.y;
+  EXPECT_FALSE(bottom.x > 1000 && bottom.x < 1200 && bottom.y > 600 && bottom.y < 700) << bottom.x << "," << bottom.y;
 }
 
 TEST(GameScreenTest, CancelAndDeactivationEndDragsAndSlidesLikeALift) {
@@ -391,8 +388,10 @@ TEST(GameScreenTest, TheTrayLiftsTheHallAndTakesCharactersBackCloseAboveIt) {
   const Case cases[] = {{80, true, true}, {81, true, false}, {0, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.above);
-    if (c.open) panel->openPanel();
-    else panel->closePanel();
+    if (c.open)
+      panel->openPanel();
+    else
+      panel->closePanel();
     auto p = panel->getPerson(5);
     h.app->dragLayer()->addChild(p);
     rt::Point at = h.app->dragLayer()->globalToLocal(panel->localToGlobal({100, -c.above}));
@@ -427,8 +426,7 @@ TEST(GameScreenTest, CharactersComeFromTheTrayByNumber) {
   EXPECT_TRUE(h.placedInHall(p3));
   EXPECT_EQ(p3->parent(), h.app->curStore()->itemsLayer());
   auto held = panel->held();
-  for (int n : {1, 3, 19})
-    EXPECT_EQ(std::count(held.begin(), held.end(), panel->getPerson(n)), 0) << n;
+  for (int n : {1, 3, 19}) EXPECT_EQ(std::count(held.begin(), held.end(), panel->getPerson(n)), 0) << n;
   EXPECT_EQ(held.size(), 17u);
   // Picked up in the hall and dropped on its floor, it stays in the hall.
   h.pick(1, p3);
