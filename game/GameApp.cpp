@@ -1,32 +1,644 @@
 #include "game/GameApp.h"
 
+#include <algorithm>
+
 #include "game/LibraryInstance.h"
+#include "game/LogApp.h"
+#include "game/controller/AdmobController.h"
+#include "game/controller/HallScroller.h"
+#include "game/controller/RateController.h"
+#include "game/controller/ScreenSolution.h"
+#include "game/controller/sound/SoundCtrller.h"
+#include "game/core/Env.h"
+#include "game/core/Ticker.h"
+#include "game/events/DragEvent.h"
+#include "game/events/ExEvent.h"
+#include "game/ui/CrossPromo.h"
+#include "game/ui/PersonPanel.h"
 #include "game/ui/ScreenFollow.h"
+#include "game/ui/SelectPage.h"
+#include "game/ui/ZhuanChang.h"
+#include "game/ui/base/DarkLayer.h"
+#include "game/ui/base/FoodItem.h"
+#include "game/ui/base/IHall.h"
+#include "game/ui/base/InteractiveObj.h"
+#include "game/ui/base/Person.h"
+#include "game/ui/base/Store.h"
+#include "game/vo/Constant.h"
+#include "game/vo/GameData.h"
+#include "runtime/Art.h"
 #include "runtime/Library.h"
+#include "runtime/PointerEvent.h"
+#include "runtime/Trace.h"
+#include "runtime/Tween.h"
 
 RT_REGISTER_CLASS("GameApp", GameApp);
+
+namespace {
+
+constexpr const char* CURTAIN_MIDDLE = ui::ZhuanChang::ZHUAN_CHANG_MIDDLE;
+constexpr const char* CURTAIN_COMPLETE = ui::ZhuanChang::ZHUAN_CHANG_COMPLETE;
+constexpr const char* START_MUSIC = "BG_START";
+
+std::vector<GameApp::StoreInfo> hallTable() {
+  auto row = [](const char* key, const char* hall, const char* dark, double x, double width, const char* name,
+                const char* bg, std::vector<int> residents) {
+    GameApp::StoreInfo r;
+    r.key = key;
+    r.hallClass = std::string("ui.stores.") + hall;
+    r.darkClass = std::string("ui.base.") + dark;
+    r.x = x;
+    r.width = width;
+    r.name = name;
+    r.bg = bg;
+    r.residents = std::move(residents);
+    return r;
+  };
+  return {
+      row("ShiQian", "ShiQianShengWu", "DarkLayer2", 3140, 4880, "史前", "BG_SHI_QIAN", {8, 10}),
+      row("ShiQi", "ShiQiStore", "DarkLayer2", 1400, 3894, "石器", "BG_SHI_QI", {11, 16}),
+      row("GuWenMing", "GuWenMingStore", "DarkLayer2", 2800, 4860, "古文明", "BG_GU_WEN_MING", {7, 18, 5}),
+      row("DiGuo", "DiGuoStore", "DiGuoDark", 2200, 4340, "帝国", "BG_DI_GUO", {20, 4, 13}),
+      // Character 17 lives in the renaissance hall but nothing there places it: it is left out all the same.
+      row("WYFX", "WenYiFuXingStore", "DarkLayer2", 2700, 6880, "文艺复兴", "BG_WYFX", {17, 2, 6, 9}),
+      row("HHSD", "HangHaiShiDaiStore", "DarkLayer2", 2300, 5890, "航海", "BG_HHSD", {14, 12}),
+      row("GYGM", "GygmStore", "DarkLayer2", 3300, 6880, "工业革命", "BG_GYGM", {1, 3, 19}),
+  };
+}
+
+bool isMouse(const rt::Event& e) {
+  auto* p = dynamic_cast<const rt::PointerEvent*>(&e);
+  return !p || p->kind() == rt::PointerKind::Mouse;
+}
+
+std::optional<int> touchOf(const rt::Event& e) {
+  if (isMouse(e)) return std::nullopt;
+  return MouseTouch::getTouchID(e);
+}
+
+}  // namespace
 
 std::shared_ptr<GameApp> GameApp::getInstance() {
   return libraryInstance<GameApp>("GameApp");
 }
 
-GameApp::GameApp() : IScreenActivity("GameApp") {}
+const std::vector<std::string>& GameApp::bookKeys() {
+  static const std::vector<std::string> keys = {"ShiQian", "ShiQi", "GuWenMing", "DiGuo", "WYFX", "HHSD", "GYGM"};
+  return keys;
+}
+
+GameApp::GameApp() : IScreenActivity("GameApp"), storeInfos_(hallTable()) {}
+
+GameApp::~GameApp() {
+  if (scroller_) scroller_->clearHall();
+}
+
+std::shared_ptr<rt::Sprite> GameApp::layer(const std::shared_ptr<rt::DisplayObjectContainer>& parent,
+                                           const char* name) {
+  auto s = rt::makeObject<rt::Sprite>();
+  s->setName(name);
+  parent->addChild(s);
+  return s;
+}
 
 void GameApp::onCreated() {
   IScreenActivity::onCreated();
   stop();
-  selectLayer_ = rt::makeObject<rt::Sprite>();
-  selectLayer_->setName("selectLayer");
-  addChild(selectLayer_);
-  if (auto page = rt::Library::instance().create("ui.SelectPage")) selectLayer_->addChild(page);
+  auto me = std::static_pointer_cast<rt::DisplayObjectContainer>(shared());
+  gameLayer_ = layer(me, "gameLayer");
+  // A clear backing under the hall, so that a press anywhere on the game layer reaches it (the hall's own art
+  // is bitmaps that take no presses).
+  auto backing = layer(gameLayer_, "backing");
+  rt::ArtPrimitive clear;
+  clear.x = -2000;
+  clear.y = -400;
+  clear.width = 12000;
+  clear.height = 2000;
+  clear.fill = 0x00000000;
+  backing->setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::vector<rt::ArtPrimitive>{clear}));
+  storeLayer_ = layer(gameLayer_, "storeLayer");
+  dragLayer_ = layer(gameLayer_, "dragLayer");
+  viewNightLayer_ = layer(gameLayer_, "viewNightLayer");
+  storeNightLayer_ = layer(gameLayer_, "storeNightLayer");
+  hintLayer_ = layer(gameLayer_, "hintLayer");
+  effectLayer_ = layer(gameLayer_, "effectLayer");
+  for (auto& l : {viewNightLayer_, storeNightLayer_}) {
+    l->setMouseEnabled(false);
+    l->setMouseChildren(false);
+  }
+  cover_ = layer(gameLayer_, "cover");
+  rt::ArtPrimitive black;
+  black.x = 0;
+  black.y = 0;
+  black.width = controller::ScreenSolution::DESIGN_W;
+  black.height = controller::ScreenSolution::DESIGN_H;
+  black.fill = 0xFF000000;
+  cover_->setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::vector<rt::ArtPrimitive>{black}));
+  cover_->setVisible(false);
+
+  selectLayer_ = layer(me, "selectLayer");
+  view_ = layer(selectLayer_, "view");
+  curtainLayer_ = layer(me, "curtainLayer");
+  curtain_ = ui::ZhuanChang::getInstance();
+  curtainLayer_->addChild(curtain_);
+  curtainLayer_->setVisible(false);
+
+  scroller_ = std::make_shared<controller::HallScroller>();
+  std::weak_ptr<GameApp> weak = self();
+  addEventListener(rt::events::ADDED_TO_STAGE, [weak](rt::Event&) {
+    if (auto g = weak.lock()) g->init();
+  });
+}
+
+void GameApp::init() {
+  if (inited_) return;
+  inited_ = true;
+  storeName_.clear();
+  dragList_.clear();
   ui::followScreenWhileShown(shared(), [this] { layout(); });
+  layout();
+
+  // The visible width in game-layer units, measured once: the halls' scroll ranges and entry points follow it.
+  auto screen = controller::ScreenSolution::getInstance();
+  screenW_ = screen->getViewport(*dragLayer_).width;
+  for (auto& row : storeInfos_) {
+    row.minX = screenW_ - row.width;
+    row.maxX = 0;
+    row.x = screenW_ * 0.5 - row.x;
+  }
+  vo::GameData::dragLayer() = dragLayer_;
+
+  selectPage_ = ui::SelectPage::getInstance();
+  selectLayer_->addChild(selectPage_);
+
+  panel_ = ui::PersonPanel::getInstance();
+  panel_->setX(PANEL_X);
+  panel_->setY(controller::ScreenSolution::DESIGN_H + PANEL_LIFT);
+  panel_->setVisible(false);
+  gameLayer_->addChildAt(panel_, gameLayer_->getChildIndex(dragLayer_.get()));
+  auto me = self();
+  panel_->addEventListener(events::ExEvent::PERSON_PANEL_MOVE, [weak = std::weak_ptr<GameApp>(me)](rt::Event& e) {
+    if (auto g = weak.lock()) g->onPanelMove(e);
+  });
+
+  press_ = MouseTouch::addEventListener<GameApp>(*gameLayer_, rt::events::MOUSE_DOWN, me,
+                                                 [](GameApp& g, rt::Event& e) { g.onPress(e); });
+  scroller_->setFactor(controller::HallScroller::ART_SHIFT / screenW_);
+  listenMessages();
+  ui::CrossPromo::getInstance()->addEventListener(ui::CrossPromo::BACK_TO_HALL,
+                                                  [weak = std::weak_ptr<GameApp>(me)](rt::Event&) {
+                                                    if (auto g = weak.lock()) g->back2Hall();
+                                                  });
+}
+
+void GameApp::listenMessages() {
+  std::weak_ptr<GameApp> weak = self();
+  auto on = [this, weak](rt::EventDispatcher& target, const char* type, void (GameApp::*fn)(rt::Event&)) {
+    target.addEventListener(type, [weak, fn](rt::Event& e) {
+      if (auto g = weak.lock()) ((*g).*fn)(e);
+    });
+  };
+  on(*this, events::ExEvent::SELECT_BOOK, &GameApp::onSelectBook);
+  on(*this, events::ExEvent::LAMP, &GameApp::onLamp);
+  on(*this, events::ExEvent::SHOW_SMOKE, &GameApp::onShowSmoke);
+  on(*this, events::ExEvent::SHOW_DUAN_ZAO_ANI, &GameApp::onShowDuanZaoAni);
+  on(*this, events::DragEvent::DRAG_START, &GameApp::onDragStart);
+  on(*this, events::DragEvent::DRAG_DROP, &GameApp::onDragDrop);
+  // The quiz module is not part of this build: a board's "QA" rises here and is let be.
+  addEventListener(events::ExEvent::QA, [](rt::Event&) { rt::trace("GameApp", "QA ignored: no quiz module"); });
+  addEventListener(events::ExEvent::PLAY_ANIMATION, [](rt::Event&) {});
+  curtain_->addEventListener(CURTAIN_MIDDLE, [weak](rt::Event&) {
+    if (auto g = weak.lock()) g->onCurtainMiddle();
+  });
+  curtain_->addEventListener(CURTAIN_COMPLETE, [weak](rt::Event&) {
+    if (auto g = weak.lock()) g->onCurtainComplete();
+  });
 }
 
 void GameApp::layout() {
+  auto screen = controller::ScreenSolution::getInstance();
+  setX(0);
+  setY(0);
   ui::letterbox(*selectLayer_);
+  ui::letterbox(*curtainLayer_);
+  double s = (screen->curH - screen->yPlaceHolder) / controller::ScreenSolution::DESIGN_H;
+  gameLayer_->setScaleX(s);
+  gameLayer_->setScaleY(s);
+  gameLayer_->setX(0);
+  gameLayer_->setY(screen->yPlaceHolder);
+  if (selectPage_) selectPage_->doLayout();
 }
 
 void GameApp::onStart(const core::Record& bundle) {
   IScreenActivity::onStart(bundle);
+  init();
+  selectPage_->onStart();
   isStarted_ = true;
+}
+
+GameApp::StoreInfo* GameApp::storeInfo(const std::string& key) {
+  for (auto& row : storeInfos_)
+    if (row.key == key) return &row;
+  return nullptr;
+}
+
+// ---- Transitions ----
+
+void GameApp::onSelectBook(rt::Event& e) {
+  auto* ex = e.as<events::ExEvent>();
+  if (!ex || inTransition()) return;
+  int idx = static_cast<int>(ex->data().number("idx"));
+  if (idx < 1 || idx > static_cast<int>(bookKeys().size())) return;
+  bookId_ = bookKeys()[static_cast<std::size_t>(idx - 1)];
+  ui::CrossPromo::getInstance()->setVisible(true);
+  if (panel_) panel_->setVisible(true);
+  enterStore(bookId_);
+}
+
+void GameApp::back2Hall() {
+  if (inTransition() || !curStore_) return;
+  if (auto row = storeInfo(storeName_)) {
+    LogApp::getInstance()->logEvent(row->name + "退出");
+    LogApp::getInstance()->stopTimer(row->name + "时长");
+  }
+  ++roomCount_;
+  if (roomCount_ == RATE_AT_LEAVE) {
+    ratePending_ = true;
+    std::weak_ptr<GameApp> weak = self();
+    controller::RateController::getInstance()->show([weak](auto&&...) {
+      auto g = weak.lock();
+      if (!g || !g->ratePending_) return;
+      g->ratePending_ = false;
+      g->enterStore("");
+    });
+    return;
+  }
+  enterStore("");
+}
+
+void GameApp::enterStore(const std::string& key) {
+  if (transitioning_) return;
+  transitioning_ = true;
+  if (key.empty()) controller::AdmobController::getInstance()->showInter();
+  ui::CrossPromo::getInstance()->hideMapAndBack();
+  nextStore_ = key;
+  curtainLayer_->setVisible(true);
+  curtain_->setVisible(true);
+  curtain_->show();
+}
+
+void GameApp::onCurtainMiddle() {
+  rt::trace("GameApp", "swap to " + (nextStore_.empty() ? std::string("the selection page") : nextStore_));
+  // Nothing may step the hall that is about to go.
+  scroller_->clearHall();
+  stopSlideListening();
+  idleWatch_ = false;
+  stopLift();
+  setLift(0);
+  releaseAllDrags();
+
+  if (curStore_) {
+    personInfos_[storeName_] = panel_ ? panel_->saveInfo() : core::Record{};
+    storeLayer_->removeChild(curStore_);
+    curStore_.reset();
+    if (curDark_) storeNightLayer_->removeChild(curDark_);
+    curDark_.reset();
+  } else if (selectPage_ && selectPage_->parent()) {
+    selectLayer_->removeChild(selectPage_);
+  }
+
+  if (nextStore_.empty()) {
+    storeName_.clear();
+    view_->setVisible(true);
+    if (selectPage_) {
+      selectLayer_->addChild(selectPage_);
+      selectPage_->setVisible(true);
+    }
+    if (panel_) panel_->initWithInfo(nullptr, {});
+    controller::sound::SoundCtrller::getInstance()->showMusic(START_MUSIC);
+    return;
+  }
+  createStore(nextStore_);
+  auto* row = storeInfo(nextStore_);
+  if (!row || !curStore_) return;
+  controller::sound::SoundCtrller::getInstance()->showMusic(row->bg);
+  curStore_->update();
+  if (curDark_) curDark_->update();
+  auto known = personInfos_.find(nextStore_);
+  std::vector<int> leaveOut = known == personInfos_.end() ? row->residents : std::vector<int>{};
+  if (panel_) panel_->initWithInfo(known == personInfos_.end() ? nullptr : &known->second, leaveOut);
+  curStore_->update();
+}
+
+void GameApp::onCurtainComplete() {
+  cover_->setVisible(false);
+  curtainLayer_->setVisible(false);
+  curtain_->setVisible(false);
+  transitioning_ = false;
+  auto bar = ui::CrossPromo::getInstance();
+  if (curStore_) {
+    bar->hideBack(false);
+    curStore_->onStart();
+  } else {
+    bar->showBack(true);
+  }
+}
+
+void GameApp::createStore(const std::string& key) {
+  auto* row = storeInfo(key);
+  if (!row) return;
+  storeName_ = key;
+  auto& lib = rt::Library::instance();
+  if (!row->view) {
+    row->view = lib.createAs<ui::base::Store>(row->hallClass);
+    row->dark = lib.createAs<ui::base::DarkLayer>(row->darkClass);
+    if (!row->view) rt::trace("GameApp", "no hall class " + row->hallClass);
+  }
+  curStore_ = row->view;
+  curDark_ = row->dark;
+  if (!curStore_) return;
+  // Every entry opens at the hall's entry point, never left of its left edge.
+  double entry = std::min(row->x + screenW_ * 0.5, -controller::HallScroller::ART_SHIFT);
+  curStore_->setX(entry);
+  if (curDark_) {
+    curDark_->setX(entry);
+    storeNightLayer_->addChild(curDark_);
+  }
+  storeLayer_->addChild(curStore_);
+  std::weak_ptr<ui::base::Store> hall = curStore_;
+  std::weak_ptr<ui::base::DarkLayer> dark = curDark_;
+  scroller_->setHall(
+      entry,
+      [hall, dark](double x) {
+        if (auto h = hall.lock()) {
+          h->setX(x);
+          h->update();
+        }
+        if (auto d = dark.lock()) {
+          d->setX(x);
+          d->update();
+        }
+      },
+      row->minX);
+}
+
+// ---- Effects ----
+
+void GameApp::onLamp(rt::Event& e) {
+  auto* ex = e.as<events::ExEvent>();
+  if (!ex || !curDark_) return;
+  if (auto light = curDark_->getChildByName(ex->data().text("str"))) light->setVisible(ex->data().boolean("visible"));
+}
+
+void GameApp::addEffect(const std::shared_ptr<rt::DisplayObject>& clip, const rt::Point& stagePt, double scale) {
+  rt::Point at = effectLayer_->globalToLocal(stagePt);
+  clip->setX(at.x);
+  clip->setY(at.y);
+  clip->setScaleX(scale);
+  clip->setScaleY(scale);
+  effectLayer_->addChild(clip);
+}
+
+void GameApp::onShowSmoke(rt::Event& e) {
+  auto* ex = e.as<events::ExEvent>();
+  auto clip = rt::Library::instance().createAs<rt::MovieClip>("BombSmoke");
+  if (!ex || !clip) return;
+  addEffect(clip, ex->data().point("pt"), SMOKE_SCALE);
+  // The puff plays once and leaves the effect layer at its last frame.
+  std::weak_ptr<rt::MovieClip> weak = clip;
+  clip->addFrameScript(clip->totalFrames(), [weak] {
+    if (auto c = weak.lock()) {
+      c->stop();
+      if (auto p = c->parent()) p->removeChild(c);
+    }
+  });
+  clip->gotoAndPlay(1);
+}
+
+void GameApp::onShowDuanZaoAni(rt::Event& e) {
+  e.stopPropagation();
+  auto* ex = e.as<events::ExEvent>();
+  auto clip = rt::Library::instance().createAs<rt::MovieClip>("TPL_DUAN_ZAO_ANI");
+  if (!ex || !clip) return;
+  addEffect(clip, ex->data().point("pt"), DUAN_ZAO_SCALE);
+}
+
+// ---- Tray lift ----
+
+void GameApp::onPanelMove(rt::Event& e) {
+  auto* ex = e.as<events::ExEvent>();
+  if (!ex) return;
+  idleWatch_ = false;
+  double target = ex->number() < 0 ? PANEL_LIFT : 0;
+  liftLeft_ = target - lift_;
+  liftDir_ = ex->number() < 0 ? -1 : 1;
+  lifting_ = true;
+  if (!liftTicking_) {
+    liftTicking_ = true;
+    core::Ticker::getInstance()->addListener(&GameApp::onLiftTick, self());
+  }
+}
+
+void GameApp::onLiftTick(core::Record& r) {
+  double dt = r.number("dt");
+  if (lifting_) {
+    double step = dt * LIFT_SPEED * liftDir_;
+    if (std::abs(step) >= std::abs(liftLeft_)) {
+      setLift(lift_ + liftLeft_);
+      liftLeft_ = 0;
+      lifting_ = false;
+      if (lift_ < -LIFT_IDLE_ABOVE) idleWatch_ = true;
+    } else {
+      setLift(lift_ + step);
+      liftLeft_ -= step;
+    }
+  } else if (idleWatch_ && panel_ && panel_->isIdle()) {
+    idleWatch_ = false;
+    panel_->closePanel();
+  }
+  if (!lifting_ && !idleWatch_) stopLift();
+}
+
+void GameApp::stopLift() {
+  lifting_ = false;
+  liftLeft_ = 0;
+  if (liftTicking_) {
+    liftTicking_ = false;
+    core::Ticker::getInstance()->removeListener(&GameApp::onLiftTick, self());
+  }
+}
+
+void GameApp::setLift(double v) {
+  lift_ = v;
+  // Only the hall moves: the tray, the drag layer and the night layer stay.
+  storeLayer_->setY(v);
+  view_->setY(v);
+}
+
+// ---- Hall scrolling ----
+
+void GameApp::onPress(rt::Event& e) {
+  if (cover_->visible() || scroller_->isSliding() || !scroller_->hasHall()) return;
+  scroller_->press(touchOf(e), MouseTouch::getLocalPt(e, *gameLayer_).x);
+  if (!scroller_->isSliding()) return;
+  auto stage = core::env().stage;
+  if (!stage) return;
+  stopSlideListening();
+  auto me = self();
+  slideMove_ = MouseTouch::addEventListener<GameApp>(*stage, rt::events::MOUSE_MOVE, me,
+                                                     [](GameApp& g, rt::Event& ev) { g.onSlideMove(ev); });
+  slideEnd_ = MouseTouch::addEventListener<GameApp>(*stage, rt::events::MOUSE_UP, me,
+                                                    [](GameApp& g, rt::Event& ev) { g.onSlideEnd(ev); });
+}
+
+void GameApp::onSlideMove(rt::Event& e) {
+  if (cover_->visible()) return;
+  scroller_->move(touchOf(e), MouseTouch::getLocalPt(e, *gameLayer_).x);
+}
+
+void GameApp::onSlideEnd(rt::Event& e) {
+  auto id = touchOf(e);
+  if (id && id != scroller_->touchedId()) return;
+  stopSlideListening();
+  scroller_->release(id);
+}
+
+void GameApp::stopSlideListening() {
+  auto stage = core::env().stage;
+  if (stage) {
+    MouseTouch::removeEventListener(*stage, slideMove_);
+    MouseTouch::removeEventListener(*stage, slideEnd_);
+  }
+  slideMove_ = {};
+  slideEnd_ = {};
+}
+
+// ---- Drags ----
+
+void GameApp::onDragStart(rt::Event& e) {
+  auto* d = e.as<events::DragEvent>();
+  if (!d || !d->touchedPointItem || !d->touchedPointItem->view) return;
+  auto item = d->touchedPointItem;
+  auto view = item->view;
+  for (const auto& r : dragList_)
+    if (r->view == view) return;  // already carried by a finger
+  auto parent = view->parent();
+  rt::Point at = parent ? dragLayer_->globalToLocal(parent->localToGlobal({view->x(), view->y()}))
+                        : rt::Point{view->x(), view->y()};
+  auto obj = std::dynamic_pointer_cast<ui::base::InteractiveObj>(view);
+  if (auto hall = ui::base::IHall::holding(*view); hall && obj) hall->removeItem(obj);
+  double lifted = at.y + controller::ScreenSolution::getInstance()->dragOffsetY;
+  dragLayer_->addChild(view);
+  view->setX(at.x);
+  view->setY(lifted);
+  dragList_.push_back(item);
+  item->touchedPoint = at;
+  rt::Point finger = dragLayer_->globalToLocal(item->curPoint);
+  item->curPoint = {finger.x - at.x, finger.y - lifted};
+  if (obj) obj->doAction(ui::base::action("DragStart"));
+  if (dragList_.size() == 1) {
+    auto stage = core::env().stage;
+    auto me = self();
+    if (stage) {
+      dragMove_ = MouseTouch::addEventListener<GameApp>(*stage, rt::events::MOUSE_MOVE, me,
+                                                        [](GameApp& g, rt::Event& ev) { g.onDragMove(ev); });
+      dragEnd_ = MouseTouch::addEventListener<GameApp>(*stage, rt::events::MOUSE_UP, me,
+                                                       [](GameApp& g, rt::Event& ev) { g.onDragEnd(ev); });
+    }
+    autoSpeed_ = 0;
+    if (!autoScrolling_) {
+      autoScrolling_ = true;
+      core::Ticker::getInstance()->addListener(&GameApp::onAutoScroll, me);
+    }
+  }
+}
+
+void GameApp::onDragDrop(rt::Event& e) {
+  auto* d = e.as<events::DragEvent>();
+  if (!d || !d->touchedPointItem || !d->touchedPointItem->view) return;
+  if (auto obj = d->touchedPointItem->viewAs<ui::base::InteractiveObj>()) obj->doAction(ui::base::action("DragStop"));
+  if (curStore_)
+    curStore_->handleDrop(*d->touchedPointItem,
+                          std::dynamic_pointer_cast<ui::base::IDropHandler>(d->lastHandler).get());
+}
+
+void GameApp::onDragMove(rt::Event& e) {
+  rt::Point pt = MouseTouch::getLocalPt(e, *dragLayer_);
+  int id = MouseTouch::getTouchID(e);
+  double zone = EDGE_ZONE * screenW_;
+  if (pt.x < zone)
+    autoSpeed_ = (1 - pt.x / zone) * EDGE_SPEED;
+  else if (pt.x > screenW_ - zone)
+    autoSpeed_ = (1 + (pt.x - screenW_) / zone) * -EDGE_SPEED;
+  else
+    autoSpeed_ = 0;
+
+  auto it = std::find_if(dragList_.begin(), dragList_.end(), [id](const auto& r) { return r->touchedId == id; });
+  if (it == dragList_.end()) return;
+  auto item = *it;
+  auto view = item->view;
+  view->setX(pt.x - item->curPoint.x);
+  view->setY(pt.y - item->curPoint.y);
+  if (curStore_) curStore_->handleEnter(*item);
+  auto obj = std::dynamic_pointer_cast<ui::base::InteractiveObj>(view);
+  if (obj) obj->doAction(ui::base::action("DragMove"));
+  auto food = std::dynamic_pointer_cast<ui::base::FoodItem>(view);
+  bool eaten = food && food->isEated();
+  if ((obj && obj->isFrozed()) || eaten || !view->parent()) {
+    dragList_.erase(std::find(dragList_.begin(), dragList_.end(), item));
+    if (eaten) food->doEatAndReborn();
+    if (dragList_.empty()) stopDragListening();
+  }
+}
+
+void GameApp::onDragEnd(rt::Event& e) {
+  int id = MouseTouch::getTouchID(e);
+  std::vector<std::shared_ptr<vo::TouchedPointItem>> ending;
+  for (const auto& r : dragList_)
+    if (r->touchedId == id) ending.push_back(r);
+  for (const auto& r : ending) endDrag(r);
+  if (dragList_.empty()) stopDragListening();
+}
+
+void GameApp::endDrag(const std::shared_ptr<vo::TouchedPointItem>& item) {
+  auto it = std::find(dragList_.begin(), dragList_.end(), item);
+  if (it == dragList_.end()) return;
+  dragList_.erase(it);
+  auto obj = item->viewAs<ui::base::InteractiveObj>();
+  if (!obj) return;
+  obj->doAction(ui::base::action("DragStop"));
+  auto person = item->viewAs<ui::base::Person>();
+  if (person && panel_ && panel_->handlePerson(person)) {
+    // back in the tray
+  } else if (curStore_) {
+    curStore_->handleDrop(*item);
+  } else if (person && panel_) {
+    panel_->takeBack(person);
+  }
+  obj->doAction(ui::base::action("Handled"));
+}
+
+void GameApp::releaseAllDrags() {
+  while (!dragList_.empty()) {
+    auto item = dragList_.front();  // a copy: ending it erases the list entry
+    endDrag(item);
+  }
+  stopDragListening();
+}
+
+void GameApp::stopDragListening() {
+  if (auto stage = core::env().stage) {
+    MouseTouch::removeEventListener(*stage, dragMove_);
+    MouseTouch::removeEventListener(*stage, dragEnd_);
+  }
+  dragMove_ = {};
+  dragEnd_ = {};
+  if (autoScrolling_) {
+    autoScrolling_ = false;
+    core::Ticker::getInstance()->removeListener(&GameApp::onAutoScroll, self());
+  }
+}
+
+void GameApp::onAutoScroll(core::Record& r) {
+  if (autoSpeed_ != 0 && scroller_->hasHall()) scroller_->hardStep(autoSpeed_ * r.number("dt"));
 }

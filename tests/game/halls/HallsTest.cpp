@@ -251,7 +251,7 @@ TEST(HallsTest, StandInsAreOnlyForNamesThatHaveArtAndNoClass) {
       {"ui.diguo.Flag1", true},           // art only: gets the stand-in
       {"ui.diguo.WangZuo", true},         // an exhibit with its own class keeps it
       {"ui.diguo.NoSuchExhibit", false},  // neither: stays unknown, so the hall skips it with a trace
-      {"ui.base.Person", false},          // characters come from the tray
+      {"ui.base.Person", true},           // the tray's own character class, never a stand-in
   };
   std::vector<vo::ItemRecord> records;
   for (const auto& c : cases) records.push_back({.c = c.c});

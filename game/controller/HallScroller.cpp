@@ -1,0 +1,137 @@
+#include "game/controller/HallScroller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/Ticker.h"
+#include "runtime/Tween.h"
+
+namespace controller {
+
+namespace {
+constexpr auto SPRING_VALUE = rt::field<&HallScroller::Spring::value>();
+}
+
+HallScroller::~HallScroller() {
+  rt::TweenEngine::getInstance().killTweensOf(spring_, false);
+}
+
+void HallScroller::setHall(double position, Place place, double minX) {
+  clearHall();
+  place_ = std::move(place);
+  position_ = position;
+  minX_ = minX;
+}
+
+void HallScroller::clearHall() {
+  stop();
+  sliding_ = false;
+  touchedId_.reset();
+  place_ = {};
+}
+
+void HallScroller::stop() {
+  rt::TweenEngine::getInstance().killTweensOf(spring_, false);
+  springing_ = false;
+  speed_ = 0;
+  stopTicker();
+}
+
+void HallScroller::press(std::optional<int> touchId, double x) {
+  if (sliding_ || !place_) return;
+  // A press catches the hall where it is: it ends a glide and a spring-back alike.
+  rt::TweenEngine::getInstance().killTweensOf(spring_, false);
+  springing_ = false;
+  curVal_ = 0;
+  sliding_ = true;
+  speed_ = 0;
+  if (touchId) touchedId_ = touchId;
+  lastX_ = x;
+  stopTicker();
+  listenTicker();
+}
+
+void HallScroller::move(std::optional<int> touchId, double x) {
+  if (!sliding_) return;
+  if (touchId && touchId != touchedId_) return;
+  double dx = x - lastX_;
+  lastX_ = x;
+  curVal_ = dx;
+  stretchStep(dx);
+}
+
+void HallScroller::release(std::optional<int> touchId) {
+  if (!sliding_) return;
+  if (touchId && touchId != touchedId_) return;
+  sliding_ = false;
+  double c = position_;
+  std::optional<double> target;
+  if (c > -ART_SHIFT)
+    target = -ART_SHIFT;
+  else if (c < minX_ - ART_SHIFT)
+    target = minX_ - ART_SHIFT;
+  if (!target) return;  // the tick carries the release speed on
+  // Past an end only the spring-back moves the hall: the tick would clamp it at once.
+  speed_ = 0;
+  stopTicker();
+  springing_ = true;
+  spring_->value = c;
+  std::weak_ptr<HallScroller> weak = weak_from_this();
+  rt::TweenEngine::getInstance().to(spring_, SPRING_SECONDS, {{SPRING_VALUE, *target}},
+                                    {.ease = rt::Ease::linear(),
+                                     .onUpdate =
+                                         [weak] {
+                                           if (auto s = weak.lock()) s->setPosition(s->spring_->value);
+                                         },
+                                     .onComplete =
+                                         [weak] {
+                                           if (auto s = weak.lock()) s->springing_ = false;
+                                         }});
+}
+
+void HallScroller::stretchStep(double m) {
+  double c = position_;
+  if (c > -ART_SHIFT || c < minX_ - ART_SHIFT) m *= factor_;
+  setPosition(std::clamp(c + m, minX_ - 2 * ART_SHIFT, 0.0));
+}
+
+void HallScroller::hardStep(double m) {
+  setPosition(std::clamp(position_ + m, std::min(minX_ - ART_SHIFT, -ART_SHIFT), -ART_SHIFT));
+}
+
+void HallScroller::setPosition(double x) {
+  position_ = x;
+  if (place_) place_(x);
+}
+
+void HallScroller::onTick(core::Record& r) {
+  double dt = std::floor(r.number("dt"));
+  if (sliding_) {
+    if (dt > 0 && std::isfinite(curVal_)) {
+      curVal_ *= MOVE_KEEP;
+      speed_ = std::clamp(curVal_ / dt, -MAX_SPEED, MAX_SPEED);
+    }
+    return;
+  }
+  if (springing_) return;
+  hardStep(speed_ * dt);
+  speed_ *= GLIDE_KEEP;
+  if (std::abs(speed_) * 1000 < STOP_SPEED * 1000) {
+    speed_ = 0;
+    stopTicker();
+  }
+}
+
+void HallScroller::listenTicker() {
+  if (ticking_) return;
+  ticking_ = true;
+  core::Ticker::getInstance()->addListener(&HallScroller::onTick, shared_from_this());
+}
+
+void HallScroller::stopTicker() {
+  if (!ticking_) return;
+  ticking_ = false;
+  core::Ticker::getInstance()->removeListener(&HallScroller::onTick, shared_from_this());
+}
+
+}  // namespace controller
