@@ -7,6 +7,7 @@
 #include "platform/AudioDuration.h"
 #include "platform/Sound.h"
 #include "runtime/Clock.h"
+#include "support/Audio.h"
 
 using platform::PassEvent;
 using platform::PlayOptions;
@@ -17,30 +18,15 @@ using testing_support::writeFile;
 namespace {
 const std::filesystem::path FIXTURES = std::filesystem::path(MUSEUM_SOURCE_DIR) / "tests" / "platform" / "fixtures";
 
-// A 16-bit PCM WAV of a tone lasting `ms`.
-std::string wav(int ms, int rate = 22050, int channels = 1) {
-  int frames = rate * ms / 1000;
-  std::string data;
-  for (int i = 0; i < frames; ++i) {
-    auto v = static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate));
-    for (int c = 0; c < channels; ++c) data.append(reinterpret_cast<const char*>(&v), 2);
-  }
-  auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-  std::string out = "RIFF" + u32(36 + data.size()) + "WAVE";
-  out += "fmt " + u32(16) + u16(1) + u16(channels) + u32(rate) + u32(rate * channels * 2) + u16(channels * 2) + u16(16);
-  out += "LIST" + u32(4) + "INFO";  // a chunk the reader must step over
-  out += "data" + u32(data.size()) + data;
-  return out;
-}
+using testing_support::pcmWav;
 
 constexpr double FRAME_MS = 1000.0 / 24;
 }  // namespace
 
 TEST(AudioDuration, ReadsTheLengthOfEachFormat) {
   auto dir = freshDir("durations");
-  writeFile(dir / "short.wav", wav(250));
-  writeFile(dir / "stereo.wav", wav(1000, 44100, 2));
+  writeFile(dir / "short.wav", pcmWav(250));
+  writeFile(dir / "stereo.wav", pcmWav(1000, 44100, 2));
   writeFile(dir / "noise.wav", "RIFF....WAVEjunk");
   writeFile(dir / "text.mp3", "this is not audio at all");
   struct Case {
@@ -70,8 +56,8 @@ class TimedSound : public ::testing::Test {
  protected:
   void SetUp() override {
     root = freshDir("timed-sound");
-    writeFile(root / "sound" / "fx" / "lamp.wav", wav(250));
-    writeFile(root / "audio" / "bg" / "BG_START.wav", wav(1000));
+    writeFile(root / "sound" / "fx" / "lamp.wav", pcmWav(250));
+    writeFile(root / "audio" / "bg" / "BG_START.wav", pcmWav(1000));
     writeFile(root / "audio" / "broken.wav", "RIFF");
     auto lib = std::make_shared<platform::SoundLibrary>();
     lib->add("FX_LAMP", root / "sound" / "fx" / "lamp.wav");
@@ -187,7 +173,7 @@ TEST(SoundLibrary, BuiltFromTheSoundModule) {
 TEST(SdlSound, PlaysPassesOnTheDummyDeviceAndReportsTheirEnds) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto root = freshDir("sdl-sound");
-  writeFile(root / "blip.wav", wav(60));
+  writeFile(root / "blip.wav", pcmWav(60));
   platform::SdlSoundBackend backend(root);
   if (!backend.opened()) GTEST_SKIP() << "no SDL audio, not even the dummy device";
   std::vector<PassEvent> events;

@@ -51,7 +51,7 @@ TEST_F(LibraryTest, UnknownNameIsReportedOnceAndYieldsNothing) {
   rt::testing::TraceCapture traces;
   EXPECT_EQ(lib.create("ui.nowhere.Thing"), nullptr);
   EXPECT_EQ(lib.create("ui.nowhere.Thing"), nullptr);
-  EXPECT_EQ(traces.count("[rt.Library] unknown class name ui.nowhere.Thing"), 1);
+  EXPECT_EQ(traces.countContaining("[rt.Library] unknown class name ui.nowhere.Thing"), 1u);
 }
 
 TEST_F(LibraryTest, PlacementOfAnUnknownSymbolLeavesAGapOnly) {
@@ -63,7 +63,7 @@ TEST_F(LibraryTest, PlacementOfAnUnknownSymbolLeavesAGapOnly) {
   room->gotoAndStop(4);
   EXPECT_EQ(room->getChildByName("ghost"), nullptr);
   EXPECT_NE(room->getChildByName("lamp"), nullptr);
-  EXPECT_EQ(traces.count("unknown class name test.Missing"), 1);
+  EXPECT_EQ(traces.countContaining("unknown class name test.Missing"), 1u);
 }
 
 struct MalformedCase {

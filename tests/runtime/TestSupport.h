@@ -1,30 +1,13 @@
-// Helpers shared by the runtime tests: reading trace lines back, and the fixture content folder.
+// Helpers shared by the runtime tests: trace capture (shared with every test program) and the fixture content folder.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "runtime/Trace.h"
+#include "support/Files.h"
 
 namespace rt::testing {
 
-class TraceCapture {
- public:
-  TraceCapture() {
-    old_ = setTraceSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~TraceCapture() { setTraceSink(std::move(old_)); }
-  int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& l : lines)
-      if (l.find(part) != std::string::npos) ++n;
-    return n;
-  }
-  std::vector<std::string> lines;
-
- private:
-  TraceSink old_;
-};
+using testing_support::TraceCapture;
 
 inline std::string fixturesRoot() {
   return std::string(MUSEUM_SOURCE_DIR) + "/tests/runtime/fixtures";

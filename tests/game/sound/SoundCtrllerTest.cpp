@@ -228,7 +228,7 @@ TEST_F(SoundCtrllerTest, EachMuteReasonHoldsUntilItIsLifted) {
 }
 
 TEST_F(SoundCtrllerTest, MissingSoundCompletesOnTheNextFrameWithATraceLine) {
-  soundtest::writeBytes(s.root / "audio/qa/en/broken.mp3", "RIFF");
+  testing_support::writeFile(s.root / "audio/qa/en/broken.mp3", "RIFF");
   for (std::string id : {"FX_NOT_IN_LIBRARY", "./audio/qa/en/i99.mp3", "./audio/qa/en/broken.mp3"}) {
     SCOPED_TRACE(id);
     gametest::TraceCapture trace;
