@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/Library.h"
+#include "runtime/content/SymbolDefinition.h"
 #include "runtime/Stage.h"
 #include "runtime/Trace.h"
 
@@ -354,20 +354,6 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
   for (const DisplayObject* p = object; p; p = p->parent_.lock().get())
     if (p == this) return true;
   return false;
-}
-
-void DisplayObjectContainer::applySymbol(std::shared_ptr<const SymbolDefinition> symbol) {
-  DisplayObject::applySymbol(symbol);
-  if (!symbol || asMovieClip()) return;
-  // A container that is not a clip shows its content children of frame 1 and keeps them.
-  for (const auto& p : symbol->children) {
-    if (!p.onFrame(1)) continue;
-    auto child = Library::instance().create(p.symbol);
-    if (!child) continue;
-    child->setName(p.name);
-    applyPlacementTransform(*child, p.transformAt(1));
-    addChild(child);
-  }
 }
 
 Rectangle DisplayObjectContainer::boundsUnder(const Matrix& m) const {

@@ -201,7 +201,6 @@ class DisplayObjectContainer : public DisplayObject {
   bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool v) { mouseChildren_ = v; }
 
-  void applySymbol(std::shared_ptr<const SymbolDefinition> symbol) override;
   DisplayObjectContainer* asContainer() override { return this; }
   DisplayObject* findTarget(const Point& local, const Point& stagePt) override;
 

@@ -1,7 +1,8 @@
 // The library: classes registered under their qualified names ("ui.diguo.Window1") and the content pack's symbols
-// under the same names, loaded once into immutable definitions. Creating a name makes the registered class (or a
-// plain timeline clip when only content exists), gives it its symbol, builds its content children, then calls its
-// onCreated().
+// under the same names, read once by the SymbolReader into immutable definitions. Creating a name makes the
+// registered class (or a plain timeline clip when only content exists), gives it its symbol, builds its content
+// children, then calls its onCreated(). Building content children is the library's: a container shows its
+// frame-1 children for good, a clip's timeline asks the library for the child of each placement it enters.
 //
 // Game classes register with RT_REGISTER_CLASS(qualified.Name, CppClass) at namespace scope in their .cpp file.
 // Tests register with Library::instance().registerClass at run time; reset() forgets those and the content.
@@ -15,46 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Art.h"
 #include "runtime/DisplayObject.h"
-#include "runtime/Geometry.h"
+#include "runtime/content/SymbolDefinition.h"
 
 namespace rt {
 
-// Where a placed child stands on one frame. A full matrix, when given, wins over the separate fields.
-struct PlacementTransform {
-  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
-  std::optional<Matrix> matrix;
-};
-
-struct Keyframe {
-  int frame = 1;
-  PlacementTransform transform;
-};
-
-// One child of a symbol: an instance of `symbol` named `name`, present on frames firstFrame..lastFrame.
-struct Placement {
-  std::string name;
-  std::string symbol;
-  int firstFrame = 1;
-  int lastFrame = 1;
-  PlacementTransform transform;
-  // Sorted by frame; between two keyframes the fields are interpolated linearly, outside them held.
-  std::vector<Keyframe> keyframes;
-
-  bool onFrame(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
-  PlacementTransform transformAt(int frame) const;
-};
-
-struct SymbolDefinition {
-  std::string name;
-  int frames = 1;
-  std::vector<Placement> children;
-  std::shared_ptr<const std::vector<ArtPrimitive>> art;  // null when the symbol has no art of its own
-  std::optional<Rectangle> bounds;                       // the declared box
-};
-
 void applyPlacementTransform(DisplayObject& object, const PlacementTransform& t);
+
 
 class Library {
  public:
@@ -68,7 +36,8 @@ class Library {
   std::string resolve(const std::string& relativePath) const;
 
   // Loads the symbols of one file (a path relative to the content root). A malformed file or symbol is reported
-  // with the file and the place inside it; the rest loads. Returns false when anything was reported.
+  // with the file and the place inside it (see SymbolReader); the rest loads. Returns false when anything was
+  // reported.
   bool loadSymbols(const std::string& relativePath);
   // Loads every .json file of a folder under the content root, in name order.
   bool loadSymbolFolder(const std::string& relativeFolder);
@@ -85,6 +54,8 @@ class Library {
   std::shared_ptr<T> createAs(const std::string& name) {
     return std::dynamic_pointer_cast<T>(create(name));
   }
+  // The instance of one placement on `frame`: created, named and placed. Null when the name makes nothing.
+  std::shared_ptr<DisplayObject> createPlaced(const Placement& placement, int frame);
 
   // Forgets the content, the content root, the names already reported and the classes registered at run time.
   void reset();
@@ -92,6 +63,8 @@ class Library {
  private:
   Library() = default;
   bool loadText(const std::string& file, const std::string& text);
+  // The content children of a fresh object made from `def`.
+  void buildContent(DisplayObject& object, const SymbolDefinition& def);
 
   std::string contentRoot_;
   std::map<std::string, Factory> staticClasses_;

@@ -13,7 +13,6 @@ void MovieClip::applySymbol(std::shared_ptr<const SymbolDefinition> symbol) {
   if (!symbol) return;
   total_ = std::max(1, symbol->frames);
   slots_.assign(symbol->children.size(), {});
-  updateTimeline();
 }
 
 void MovieClip::gotoAndPlay(int frame) {
@@ -92,11 +91,9 @@ void MovieClip::updateTimeline() {
       if (p.onFrame(frame)) {
         if (!slot.live) {
           slot.live = true;
-          auto child = Library::instance().create(p.symbol);
+          auto child = Library::instance().createPlaced(p, frame);
           slot.instance = child;
           if (!child) continue;
-          child->setName(p.name);
-          applyPlacementTransform(*child, p.transformAt(frame));
           child->timelineSlot_ = static_cast<int>(i);
           // Above the timeline children of earlier placements, below everything else.
           int index = 0;

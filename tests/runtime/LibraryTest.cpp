@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "runtime/Library.h"
@@ -68,7 +69,7 @@ TEST_F(LibraryTest, PlacementOfAnUnknownSymbolLeavesAGapOnly) {
 
 struct MalformedCase {
   const char* file;
-  const char* reported;  // the place inside the file
+  std::vector<std::string> reported;  // the place inside the file, one trace line each
   const char* stillLoaded;
   const char* leftOut;
 };
@@ -79,9 +80,11 @@ TEST_P(MalformedContent, IsReportedWithFileAndPlaceAndTheRestLoads) {
   const MalformedCase& c = GetParam();
   rt::testing::TraceCapture traces;
   EXPECT_FALSE(lib.loadSymbols(c.file));
-  ASSERT_EQ(traces.lines.size(), 1u);
-  EXPECT_NE(traces.lines[0].find(rt::testing::fixturesRoot() + "/" + c.file), std::string::npos) << traces.lines[0];
-  EXPECT_NE(traces.lines[0].find(c.reported), std::string::npos) << traces.lines[0];
+  ASSERT_EQ(traces.lines.size(), c.reported.size());
+  for (std::size_t i = 0; i < c.reported.size(); ++i) {
+    EXPECT_NE(traces.lines[i].find(rt::testing::fixturesRoot() + "/" + c.file), std::string::npos) << traces.lines[i];
+    EXPECT_NE(traces.lines[i].find(c.reported[i]), std::string::npos) << traces.lines[i];
+  }
   if (*c.stillLoaded) {
     EXPECT_NE(lib.symbol(c.stillLoaded), nullptr);
   }
@@ -90,10 +93,21 @@ TEST_P(MalformedContent, IsReportedWithFileAndPlaceAndTheRestLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedContent,
-                         ::testing::Values(MalformedCase{"broken.json", "line 6, column 5", "", "test.Half"},
-                                           MalformedCase{"one_bad_symbol.json", "/symbols/test.Bad/children/1/frames",
-                                                         "test.Good", "test.Bad"},
-                                           MalformedCase{"no_such_file.json", "cannot read", "", "test.Any"}));
+                         ::testing::Values(MalformedCase{"broken.json", {"line 6, column 5"}, "", "test.Half"},
+                                           MalformedCase{"one_bad_symbol.json",
+                                                         {"/symbols/test.Bad/children/1/frames"}, "test.Good",
+                                                         "test.Bad"},
+                                           MalformedCase{"no_such_file.json", {"cannot read"}, "", "test.Any"},
+                                           // Every field the format does not have is told, however deep.
+                                           MalformedCase{"misspelt_field.json",
+                                                         {"/symbols/test.Typo/children/0/scalex: unknown field",
+                                                          "/symbols/test.Typo/children/1/keyframes/1/alfa: unknown "
+                                                          "field"},
+                                                         "test.Fine", "test.Typo"},
+                                           MalformedCase{"no_version.json", {"at /version: missing format version"},
+                                                         "", "test.Unversioned"},
+                                           MalformedCase{"future_version.json",
+                                                         {"at /version: unknown format version 2"}, "", "test.Later"}));
 
 TEST_F(LibraryTest, ResetKeepsStaticRegistrationsAndDropsTestOnes) {
   lib.registerClass("test.Temp", [] { return std::make_shared<Sprite>(); });
