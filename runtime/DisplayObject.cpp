@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/content/SymbolDefinition.h"
 #include "runtime/Stage.h"
 #include "runtime/Trace.h"
+#include "runtime/content/SymbolDefinition.h"
 
 namespace rt {
 namespace {

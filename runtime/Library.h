@@ -23,7 +23,6 @@ namespace rt {
 
 void applyPlacementTransform(DisplayObject& object, const PlacementTransform& t);
 
-
 class Library {
  public:
   using Factory = std::function<std::shared_ptr<DisplayObject>()>;

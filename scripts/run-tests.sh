@@ -19,6 +19,7 @@ unset DISPLAY
 
 echo "== normal build"
 build build OFF
+build/tools/content-check/museum-content-check content
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build"

@@ -24,8 +24,7 @@ using Unknown = std::vector<std::string>;
 void knownFields(const json& obj, std::initializer_list<std::string_view> known, const std::string& at,
                  Unknown& unknown) {
   for (const auto& [key, value] : obj.items())
-    if (std::find(known.begin(), known.end(), key) == known.end())
-      unknown.push_back(at + "/" + jsonPointerToken(key));
+    if (std::find(known.begin(), known.end(), key) == known.end()) unknown.push_back(at + "/" + jsonPointerToken(key));
 }
 
 const json& member(const json& obj, const char* key, const std::string& at) {
@@ -101,10 +100,10 @@ Stroke stroke(const json& s, const std::string& at, Unknown& unknown) {
   Stroke st;
   if (s.contains("color")) st.color = colour(s["color"], at + "/color");
   st.width = number(s, "width", 1, at);
-  st.cap = choice<LineCap>(s, "cap", {{"round", LineCap::Round}, {"butt", LineCap::Butt}, {"square", LineCap::Square}},
-                           at);
-  st.join = choice<LineJoin>(
-      s, "join", {{"round", LineJoin::Round}, {"miter", LineJoin::Miter}, {"bevel", LineJoin::Bevel}}, at);
+  st.cap =
+      choice<LineCap>(s, "cap", {{"round", LineCap::Round}, {"butt", LineCap::Butt}, {"square", LineCap::Square}}, at);
+  st.join = choice<LineJoin>(s, "join",
+                             {{"round", LineJoin::Round}, {"miter", LineJoin::Miter}, {"bevel", LineJoin::Bevel}}, at);
   return st;
 }
 
@@ -228,8 +227,8 @@ Placement placement(const json& c, int frames, const std::string& at, Unknown& u
   return p;
 }
 
-std::shared_ptr<const SymbolDefinition> symbolDefinition(const std::string& name, const json& s,
-                                                         const std::string& at, Unknown& unknown) {
+std::shared_ptr<const SymbolDefinition> symbolDefinition(const std::string& name, const json& s, const std::string& at,
+                                                         Unknown& unknown) {
   if (!s.is_object()) throw FormatError(at, "expected an object");
   knownFields(s, {"frames", "bounds", "art", "children"}, at, unknown);
   auto def = std::make_shared<SymbolDefinition>();
@@ -308,8 +307,8 @@ SymbolFile SymbolReader::read(const std::string& file, const std::string& text) 
     return out;
   }
   if (const json& v = doc["version"]; !v.is_number_integer() || v.get<int>() != FORMAT_VERSION) {
-    fault("/version", "unknown format version " + v.dump() + " (this game reads " + std::to_string(FORMAT_VERSION) +
-                          ")");
+    fault("/version",
+          "unknown format version " + v.dump() + " (this game reads " + std::to_string(FORMAT_VERSION) + ")");
     return out;
   }
   for (const auto& [key, value] : doc.items())

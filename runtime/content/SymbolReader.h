@@ -17,7 +17,7 @@ namespace rt {
 
 struct ContentFault {
   std::string file;
-  std::string place;   // the JSON pointer of the value at fault, or "line L, column C" for text that is not JSON
+  std::string place;  // the JSON pointer of the value at fault, or "line L, column C" for text that is not JSON
   std::string what;
   std::string symbol;  // the symbol left out because of it; empty for a fault of the whole file
 

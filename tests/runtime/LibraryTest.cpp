@@ -92,22 +92,21 @@ TEST_P(MalformedContent, IsReportedWithFileAndPlaceAndTheRestLoads) {
   EXPECT_TRUE(lib.loadSymbols("symbols.json")) << "loading goes on after a bad file";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MalformedContent,
-                         ::testing::Values(MalformedCase{"broken.json", {"line 6, column 5"}, "", "test.Half"},
-                                           MalformedCase{"one_bad_symbol.json",
-                                                         {"/symbols/test.Bad/children/1/frames"}, "test.Good",
-                                                         "test.Bad"},
-                                           MalformedCase{"no_such_file.json", {"cannot read"}, "", "test.Any"},
-                                           // Every field the format does not have is told, however deep.
-                                           MalformedCase{"misspelt_field.json",
-                                                         {"/symbols/test.Typo/children/0/scalex: unknown field",
-                                                          "/symbols/test.Typo/children/1/keyframes/1/alfa: unknown "
-                                                          "field"},
-                                                         "test.Fine", "test.Typo"},
-                                           MalformedCase{"no_version.json", {"at /version: missing format version"},
-                                                         "", "test.Unversioned"},
-                                           MalformedCase{"future_version.json",
-                                                         {"at /version: unknown format version 2"}, "", "test.Later"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedContent,
+    ::testing::Values(
+        MalformedCase{"broken.json", {"line 6, column 5"}, "", "test.Half"},
+        MalformedCase{"one_bad_symbol.json", {"/symbols/test.Bad/children/1/frames"}, "test.Good", "test.Bad"},
+        MalformedCase{"no_such_file.json", {"cannot read"}, "", "test.Any"},
+        // Every field the format does not have is told, however deep.
+        MalformedCase{"misspelt_field.json",
+                      {"/symbols/test.Typo/children/0/scalex: unknown field",
+                       "/symbols/test.Typo/children/1/keyframes/1/alfa: unknown "
+                       "field"},
+                      "test.Fine",
+                      "test.Typo"},
+        MalformedCase{"no_version.json", {"at /version: missing format version"}, "", "test.Unversioned"},
+        MalformedCase{"future_version.json", {"at /version: unknown format version 2"}, "", "test.Later"}));
 
 TEST_F(LibraryTest, ResetKeepsStaticRegistrationsAndDropsTestOnes) {
   lib.registerClass("test.Temp", [] { return std::make_shared<Sprite>(); });
