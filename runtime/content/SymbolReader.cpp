@@ -1,10 +1,8 @@
 #include "runtime/content/SymbolReader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -325,18 +323,6 @@ SymbolFile SymbolReader::read(const std::string& file, const std::string& text) 
     for (const auto& pointer : unknown) fault(pointer, "unknown field", name);
   }
   return out;
-}
-
-SymbolFile SymbolReader::readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    SymbolFile out;
-    out.faults.push_back({path, "cannot read", "no such file or not readable", {}});
-    return out;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return read(path, buffer.str());
 }
 
 }  // namespace rt

@@ -37,8 +37,6 @@ class SymbolReader {
 
   // `file` only names the text in faults.
   static SymbolFile read(const std::string& file, const std::string& text);
-  // Reads a file from disk; an unreadable file is one fault with the place "cannot read".
-  static SymbolFile readFile(const std::string& path);
 };
 
 // The JSON pointer token of an object key ("~" and "/" escaped).

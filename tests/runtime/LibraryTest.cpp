@@ -48,6 +48,31 @@ TEST_F(LibraryTest, RegisteredClassGetsItsSymbolAndChildrenBeforeItsSetUpHook) {
   EXPECT_EQ(door->art(), lib.symbol("test.Door")->art) << "instances share the definition's art";
 }
 
+// A registered container that is not a clip: it shows the content children of frame 1, named and placed, and keeps
+// them; children of later frames never appear.
+class Shelf : public Sprite {
+ public:
+  void onCreated() override { doorInSetUp = getChildByName("door") != nullptr; }
+  bool doorInSetUp = false;
+};
+
+TEST_F(LibraryTest, ContainerThatIsNotAClipGetsTheChildrenOfFrameOne) {
+  ASSERT_TRUE(lib.loadSymbols("symbols.json"));
+  lib.registerClass("test.Room", [] { return std::make_shared<Shelf>(); });
+  auto shelf = lib.createAs<Shelf>("test.Room");
+  ASSERT_TRUE(shelf);
+  EXPECT_TRUE(shelf->doorInSetUp);
+  ASSERT_EQ(shelf->numChildren(), 2);
+  auto door = shelf->getChildByName("door");
+  ASSERT_TRUE(door);
+  EXPECT_EQ(door->x(), 10);
+  EXPECT_EQ(door->y(), 20);
+  auto mover = shelf->getChildByName("mover");
+  ASSERT_TRUE(mover);
+  EXPECT_EQ(mover->y(), 50);
+  EXPECT_EQ(shelf->getChildByName("lamp"), nullptr);
+}
+
 TEST_F(LibraryTest, UnknownNameIsReportedOnceAndYieldsNothing) {
   rt::testing::TraceCapture traces;
   EXPECT_EQ(lib.create("ui.nowhere.Thing"), nullptr);
