@@ -37,12 +37,6 @@ bool sameTree(rt::DisplayObject& a, rt::DisplayObject& b) {
 
 }  // namespace
 
-core::Record action(const std::string& type) {
-  core::Record r;
-  r.set("type", type);
-  return r;
-}
-
 InteractiveObj::InteractiveObj() : clickSoundId_(drawClickSound()) {
   stop();
   lastStamp_ = static_cast<long long>(core::nowMs());
@@ -97,7 +91,7 @@ void InteractiveObj::onPress(rt::Event& e) {
   item->touchedPoint = parentObj ? parentObj->globalToLocal(stagePt) : stagePt;
   item->curPoint = stagePt;
 
-  doAction(action("SELECTED"));
+  doAction(Action::SELECTED);
   if (destroyed_) return;
   pending_ = PendingTouch{item, 0, stagePt};
   auto rootObj = root();
@@ -168,7 +162,7 @@ void InteractiveObj::onTick(core::Record& r) {
 
 void InteractiveObj::handleAsClick() {
   pending_.reset();
-  doAction(action("RELEASED"));
+  doAction(Action::RELEASED);
 }
 
 void InteractiveObj::handleAsDrag() {
@@ -176,7 +170,7 @@ void InteractiveObj::handleAsDrag() {
   auto item = pending_->item;
   pending_.reset();
   dragged_ = true;
-  events::DragEvent evt(events::DragEvent::DRAG_START, item);
+  events::DragEvent evt(events::msg::DRAG_START, item);
   dispatchEvent(evt);
 }
 
@@ -187,8 +181,7 @@ void InteractiveObj::prepare4Drag(rt::Event& evt, const std::shared_ptr<IDropHan
   item->touchedId = MouseTouch::getTouchID(evt);
   item->curPoint = MouseTouch::getStagePt(evt);
   dragged_ = true;
-  events::DragEvent drag(events::DragEvent::DRAG_START, item,
-                         std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
+  events::DragEvent drag(events::msg::DRAG_START, item, std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
   dispatchEvent(drag);
   playClickSound();
 }
@@ -203,24 +196,24 @@ void InteractiveObj::scaleTo(double s, bool resetRotation) {
     tweens.to(self(), SELECT_SECONDS, {{rt::prop::SCALE_X, s}, {rt::prop::SCALE_Y, s}});
 }
 
-void InteractiveObj::doAction(const core::Record& actionObj) {
-  const std::string kind = actionObj.text("type");
+void InteractiveObj::doAction(const ActionObj& actionObj) {
+  const Action kind = actionObj.type;
   auto& tweens = rt::TweenEngine::getInstance();
-  if (kind == "SELECTED") {
+  if (kind == Action::SELECTED) {
     stopMove();
     tweens.killTweensOf(shared(), true);
     scaleTo(selectedScale, true);
-  } else if (kind == "RELEASED" || kind == "DragStop") {
+  } else if (kind == Action::RELEASED || kind == Action::DragStop) {
     dragged_ = false;
     propsVo.clear();
     ySpeed_ = 0;
     tweens.killTweensOf(shared(), true);
     scaleTo(1, false);
-  } else if (kind == "DragStart") {
+  } else if (kind == Action::DragStart) {
     dragged_ = true;
-  } else if (kind == "Handled") {
+  } else if (kind == Action::Handled) {
     dragged_ = false;
-  } else if (kind == "inHand") {
+  } else if (kind == Action::inHand) {
     tweens.killTweensOf(shared(), true);
     const rt::Rectangle r = getValidRect(*this);
     if (r.width > inHandLimit) {
@@ -265,7 +258,7 @@ void InteractiveObj::releaseSelf(const std::shared_ptr<IDropHandler>& lastHandle
   rt::trace(TRACE, "release self");
   auto item = std::make_shared<vo::TouchedPointItem>();
   item->view = shared();
-  events::DragEvent evt(events::DragEvent::DRAG_DROP, item, std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
+  events::DragEvent evt(events::msg::DRAG_DROP, item, std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
   dispatchEvent(evt);
 }
 
@@ -287,8 +280,7 @@ void InteractiveObj::destroy() {
 }
 
 bool InteractiveObj::isStatic() const {
-  return std::none_of(propsVo.begin(), propsVo.end(),
-                      [](const vo::PropVo& p) { return p.name == "x" || p.name == "y"; });
+  return std::none_of(propsVo.begin(), propsVo.end(), [](const vo::PropVo& p) { return p.isPosition(); });
 }
 
 bool InteractiveObj::isInView() {
@@ -314,8 +306,8 @@ void InteractiveObj::stopStepping() {
 
 void InteractiveObj::moveTo(double tx, double ty, MoveCallback completeCall) {
   moveCompleteCallback_ = std::move(completeCall);
-  propsVo.push_back({"x", tx, 0});
-  propsVo.push_back({"y", ty, ty - y()});
+  propsVo.push_back({vo::PropVo::Prop::X, tx, 0});
+  propsVo.push_back({vo::PropVo::Prop::Y, ty, ty - y()});
   if (ty < y()) ySpeed_ = 0;
   startStepping();
 }
@@ -325,7 +317,7 @@ void InteractiveObj::moveBy(double dx, double dy, MoveCallback completeCall) {
 }
 
 void InteractiveObj::stopMove() {
-  std::erase_if(propsVo, [](const vo::PropVo& p) { return p.name == "x" || p.name == "y"; });
+  std::erase_if(propsVo, [](const vo::PropVo& p) { return p.isPosition(); });
 }
 
 void InteractiveObj::moveToAndRelease(const rt::Point& pt, const std::shared_ptr<IDropHandler>& lastHandler) {
@@ -347,7 +339,7 @@ void InteractiveObj::moveByAndRelease(const rt::Point& pt, const std::shared_ptr
 }
 
 void InteractiveObj::rotateTo(double angle) {
-  propsVo.push_back({"rotation", angle, 0});
+  propsVo.push_back({vo::PropVo::Prop::ROTATION, angle, 0});
   startStepping();
 }
 
@@ -364,7 +356,7 @@ void InteractiveObj::onFrame() {
   while (i < propsVo.size()) {
     const vo::PropVo p = propsVo[i];
     bool reached = false;
-    if (p.name == "y") {
+    if (p.prop == vo::PropVo::Prop::Y) {
       ySpeed_ += vo::Constant::GSPEED * gravity * dt;
       const double cap = vo::Constant::MAX_YSPEED * gravity;
       ySpeed_ = gravity > 0 ? std::min(ySpeed_, cap) : std::max(ySpeed_, cap);
@@ -377,7 +369,7 @@ void InteractiveObj::onFrame() {
         ySpeed_ = -ySpeed_ * BOUNCE_KEEP;
         reached = std::abs(ySpeed_) < BOUNCE_MIN_SPEED;
       }
-    } else if (p.name == "x") {
+    } else if (p.prop == vo::PropVo::Prop::X) {
       const double step = vo::Constant::XSPEED * dt;
       const double gap = p.value - x();
       if (std::abs(gap) <= step) {
@@ -386,7 +378,7 @@ void InteractiveObj::onFrame() {
       } else {
         setX(x() + (gap < 0 ? -step : step));
       }
-    } else if (p.name == "rotation") {
+    } else {
       double diff = std::fmod(p.value - rotation(), 360.0);
       if (diff > 180) diff -= 360;
       if (diff < -180) diff += 360;
@@ -397,8 +389,6 @@ void InteractiveObj::onFrame() {
       } else {
         setRotation(rotation() + (diff < 0 ? -turn : turn));
       }
-    } else {
-      reached = true;
     }
     if (reached)
       propsVo.erase(propsVo.begin() + static_cast<std::ptrdiff_t>(i));

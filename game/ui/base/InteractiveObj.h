@@ -24,17 +24,16 @@
 
 #include "game/MouseTouch.h"
 #include "game/core/Record.h"
+#include "game/ui/base/Action.h"
 #include "game/ui/base/IDropHandler.h"
 #include "game/ui/base/SceneClip.h"
+#include "game/vo/Constant.h"
 #include "game/vo/PropVo.h"
 #include "game/vo/TouchedPointItem.h"
 
 namespace ui::base {
 
 class IHall;
-
-// An action record for doAction: {type}.
-core::Record action(const std::string& type);
 
 class InteractiveObj : public SceneClip {
  public:
@@ -55,8 +54,8 @@ class InteractiveObj : public SceneClip {
   // Starts a drag at once from a press that landed on something else (an exhibit handing out a fresh object under
   // the finger): no "SELECTED", no birth record.
   void prepare4Drag(rt::Event& evt, const std::shared_ptr<IDropHandler>& lastHandler = nullptr);
-  // The action protocol ({type} and more fields); subclasses call the base first.
-  virtual void doAction(const core::Record& actionObj);
+  // The action protocol; subclasses call the base first.
+  virtual void doAction(const ActionObj& actionObj);
   // The object's unscaled footprint at its place, in the space of `relativeC`; see the .cpp for how it converts.
   virtual rt::Rectangle getValidRect(rt::DisplayObject& relativeC);
   // Hands the object back to the hall: a bubbling "drag_drop" with the object alone, skipping `lastHandler`.
@@ -98,7 +97,7 @@ class InteractiveObj : public SceneClip {
 
   const std::string& clickSoundId() const { return clickSoundId_; }
 
-  int type = 0;
+  vo::ItemType type = vo::ItemType::NONE;
   std::vector<vo::PropVo> propsVo;
   double bottomOffset = 0;
   double inHandRotation = 0;
