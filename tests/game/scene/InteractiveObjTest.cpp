@@ -222,31 +222,31 @@ TEST_F(MotionTest, AFallOf300PixelsLandsBouncesOnceAndSettles) {
   obj->moveBy(0, 300);
   h.step(38);
   EXPECT_NEAR(obj->y(), 100 + 0.2 * 38 * 39, 1e-6) << "y grows by speed x dt, speed by 0.004 x dt";
-  EXPECT_NEAR(obj->ySpeed(), 1.52, 1e-9);
+  EXPECT_NEAR(obj->motion().ySpeed(), 1.52, 1e-9);
   h.step();
   EXPECT_DOUBLE_EQ(obj->y(), 400) << "lands on the target at 390 ms";
-  EXPECT_NEAR(obj->ySpeed(), -0.78, 1e-9) << "bounces at half the landing speed";
-  EXPECT_FALSE(obj->propsVo.empty());
+  EXPECT_NEAR(obj->motion().ySpeed(), -0.78, 1e-9) << "bounces at half the landing speed";
+  EXPECT_FALSE(obj->motion().targets().empty());
   h.step();
   EXPECT_LT(obj->y(), 400);
   int frames = 0;
-  while (!obj->propsVo.empty() && frames < 100) {
+  while (!obj->motion().targets().empty() && frames < 100) {
     h.step();
     ++frames;
   }
   EXPECT_GE(frames, 36);
   EXPECT_LE(frames, 38);
   EXPECT_DOUBLE_EQ(obj->y(), 400);
-  EXPECT_NEAR(obj->ySpeed(), -0.39, 0.03) << "the second landing's bounce is under 0.5 and ends the fall";
-  EXPECT_FALSE(obj->isStepping()) << "at rest, no per-frame step";
+  EXPECT_NEAR(obj->motion().ySpeed(), -0.39, 0.03) << "the second landing's bounce is under 0.5 and ends the fall";
+  EXPECT_FALSE(obj->motion().isStepping()) << "at rest, no per-frame step";
 }
 
 TEST_F(MotionTest, TheFallSpeedIsCappedAt4PixelsPerMillisecond) {
   obj->moveBy(0, 5000);
   h.step(100);
-  EXPECT_NEAR(obj->ySpeed(), 4, 1e-9);
+  EXPECT_NEAR(obj->motion().ySpeed(), 4, 1e-9);
   h.step(10);
-  EXPECT_DOUBLE_EQ(obj->ySpeed(), 4);
+  EXPECT_DOUBLE_EQ(obj->motion().ySpeed(), 4);
 }
 
 TEST_F(MotionTest, MovesAgainstGravityOrToTheSameHeightLandInTheNextFrame) {
@@ -256,7 +256,7 @@ TEST_F(MotionTest, MovesAgainstGravityOrToTheSameHeightLandInTheNextFrame) {
     obj->moveBy(0, dy);
     h.step();
     EXPECT_DOUBLE_EQ(obj->y(), start + dy);
-    EXPECT_TRUE(obj->propsVo.empty());
+    EXPECT_TRUE(obj->motion().targets().empty());
   }
 }
 
@@ -285,7 +285,7 @@ TEST_F(MotionTest, ANewMoveKeepsPendingTargetsAndReplacesTheCallback) {
   int first = 0, second = 0;
   obj->moveTo(400, 100, [&] { ++first; });
   obj->moveTo(300, 100, [&] { ++second; });
-  EXPECT_EQ(obj->propsVo.size(), 4u);
+  EXPECT_EQ(obj->motion().targets().size(), 4u);
   h.step(60);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
@@ -305,16 +305,16 @@ TEST_F(MotionTest, PickingTheObjectUpDropsItsTargetsAndPendingCompletion) {
   h.step(2);
   h.g.host.touchDown(1, obj->x() + 10, obj->y() + 10);
   h.step(3);
-  EXPECT_TRUE(obj->propsVo.empty());
+  EXPECT_TRUE(obj->motion().targets().empty());
   EXPECT_EQ(calls, 0);
-  EXPECT_FALSE(obj->isStepping());
+  EXPECT_FALSE(obj->motion().isStepping());
   h.g.host.touchUp(1, obj->x() + 10, obj->y() + 10);
 
   // "SELECTED" from elsewhere (the tray) removes x and y only; the completion still fires.
   obj->moveBy(500, 0, [&] { ++calls; });
   obj->rotateTo(90);
   obj->doAction(Action::SELECTED);
-  EXPECT_EQ(obj->propsVo.size(), 1u);
+  EXPECT_EQ(obj->motion().targets().size(), 1u);
   h.step(200);
   EXPECT_EQ(calls, 1);
 }
@@ -322,7 +322,7 @@ TEST_F(MotionTest, PickingTheObjectUpDropsItsTargetsAndPendingCompletion) {
 TEST_F(MotionTest, AResidualBounceSpeedCarriesIntoTheNextFallUntilReset) {
   obj->moveBy(0, 300);
   h.step(120);
-  const double residual = obj->ySpeed();
+  const double residual = obj->motion().ySpeed();
   ASSERT_LT(residual, 0);
   const double start = obj->y();
   obj->moveBy(0, 100);
@@ -343,7 +343,7 @@ TEST_F(MotionTest, RotationTurnsTheShortWayAtHalfADegreePerMillisecond) {
   EXPECT_NEAR(obj->rotation(), 180, 1e-9);
   h.step(3);
   EXPECT_NEAR(obj->rotation(), -170, 1e-9);
-  EXPECT_TRUE(obj->propsVo.empty());
+  EXPECT_TRUE(obj->motion().targets().empty());
 }
 
 TEST_F(MotionTest, MoveAndReleaseHandsTheObjectBackNamingTheHandler) {

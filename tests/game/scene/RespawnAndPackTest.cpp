@@ -282,7 +282,7 @@ TEST_F(RespawnTest, AfterDestroyNoTickTouchOrTweenReachesTheObject) {
     h.g.host.touchUp(1, 110, 110);
     EXPECT_EQ(o->matrix(), at);
     EXPECT_EQ(o->visible(), shown);
-    EXPECT_FALSE(o->isStepping());
+    EXPECT_FALSE(o->motion().isStepping());
     EXPECT_FALSE(rt::TweenEngine::getInstance().isTweening(o));
     EXPECT_EQ(h.count(events::msg::DRAG_START), 0u);
     h.g.host.touchDown(2, 110, 110);
