@@ -73,7 +73,7 @@ struct Screen {
     app = GameApp::getInstance();
     host.stage().addChild(app);
     app->onStart();
-    events::ExEvent pick(events::ExEvent::SELECT_BOOK, core::Record().set("idx", 7), true);
+    events::ExEvent pick(events::msg::SELECT_BOOK, core::Record().set("idx", 7), true);
     app->selectPage()->dispatchEvent(pick);
     for (int i = 0; i < 200 && app->inTransition(); ++i) host.step();
   }

@@ -1,5 +1,6 @@
 #include "game/EffectClips.h"
 
+#include "game/events/Messages.h"
 #include "runtime/Library.h"
 
 RT_REGISTER_CLASS("TPL_DUAN_ZAO_ANI", DuanZaoAni);
@@ -31,7 +32,7 @@ void BalloonBomb::onCreated() {
   addFrameScript(totalFrames(), [this] {
     stop();
     auto keep = shared();  // the owner may remove and release the clip from inside its listener
-    rt::Event done(BOMB_COMPLETE);
+    rt::Event done(events::msg::BOMB_COMPLETE);
     dispatchEvent(done);
   });
 }

@@ -21,7 +21,6 @@ class SmokePuffAni : public rt::MovieClip {
 // A balloon bursting ("BalloonBomb"). Its frames do not read colorId; the game screen sets it from the request.
 class BalloonBomb : public rt::MovieClip {
  public:
-  static constexpr const char* BOMB_COMPLETE = "BombComplete";
   int colorId = 1;
   void onCreated() override;
 };

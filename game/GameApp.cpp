@@ -36,8 +36,8 @@ RT_REGISTER_CLASS("GameApp", GameApp);
 
 namespace {
 
-constexpr const char* CURTAIN_MIDDLE = ui::ZhuanChang::ZHUAN_CHANG_MIDDLE;
-constexpr const char* CURTAIN_COMPLETE = ui::ZhuanChang::ZHUAN_CHANG_COMPLETE;
+constexpr const char* CURTAIN_MIDDLE = events::msg::ZHUAN_CHANG_MIDDLE;
+constexpr const char* CURTAIN_COMPLETE = events::msg::ZHUAN_CHANG_COMPLETE;
 constexpr const char* START_MUSIC = "BG_START";
 
 std::vector<GameApp::StoreInfo> hallTable() {
@@ -177,7 +177,7 @@ void GameApp::init() {
   panel_->setVisible(false);
   gameLayer_->addChildAt(panel_, gameLayer_->getChildIndex(dragLayer_.get()));
   auto me = self();
-  panel_->addEventListener(events::ExEvent::PERSON_PANEL_MOVE, [weak = std::weak_ptr<GameApp>(me)](rt::Event& e) {
+  panel_->addEventListener(events::msg::PERSON_PANEL_MOVE, [weak = std::weak_ptr<GameApp>(me)](rt::Event& e) {
     if (auto g = weak.lock()) g->onPanelMove(e);
   });
 
@@ -185,7 +185,7 @@ void GameApp::init() {
                                                  [](GameApp& g, rt::Event& e) { g.onPress(e); });
   scroller_->setFactor(controller::HallScroller::ART_SHIFT / screenW_);
   listenMessages();
-  ui::CrossPromo::getInstance()->addEventListener(ui::CrossPromo::BACK_TO_HALL,
+  ui::CrossPromo::getInstance()->addEventListener(events::msg::BACK_TO_HALL,
                                                   [weak = std::weak_ptr<GameApp>(me)](rt::Event&) {
                                                     if (auto g = weak.lock()) g->back2Hall();
                                                   });
@@ -198,15 +198,15 @@ void GameApp::listenMessages() {
       if (auto g = weak.lock()) ((*g).*fn)(e);
     });
   };
-  on(*this, events::ExEvent::SELECT_BOOK, &GameApp::onSelectBook);
-  on(*this, events::ExEvent::LAMP, &GameApp::onLamp);
-  on(*this, events::ExEvent::SHOW_SMOKE, &GameApp::onShowSmoke);
-  on(*this, events::ExEvent::SHOW_DUAN_ZAO_ANI, &GameApp::onShowDuanZaoAni);
-  on(*this, events::DragEvent::DRAG_START, &GameApp::onDragStart);
-  on(*this, events::DragEvent::DRAG_DROP, &GameApp::onDragDrop);
+  on(*this, events::msg::SELECT_BOOK, &GameApp::onSelectBook);
+  on(*this, events::msg::LAMP, &GameApp::onLamp);
+  on(*this, events::msg::SHOW_SMOKE, &GameApp::onShowSmoke);
+  on(*this, events::msg::SHOW_DUAN_ZAO_ANI, &GameApp::onShowDuanZaoAni);
+  on(*this, events::msg::DRAG_START, &GameApp::onDragStart);
+  on(*this, events::msg::DRAG_DROP, &GameApp::onDragDrop);
   // The quiz module is not part of this build: a board's "QA" rises here and is let be.
-  addEventListener(events::ExEvent::QA, [](rt::Event&) { rt::trace("GameApp", "QA ignored: no quiz module"); });
-  addEventListener(events::ExEvent::PLAY_ANIMATION, [](rt::Event&) {});
+  addEventListener(events::msg::QA, [](rt::Event&) { rt::trace("GameApp", "QA ignored: no quiz module"); });
+  addEventListener(events::msg::PLAY_ANIMATION, [](rt::Event&) {});
   curtain_->addEventListener(CURTAIN_MIDDLE, [weak](rt::Event&) {
     if (auto g = weak.lock()) g->onCurtainMiddle();
   });
@@ -535,7 +535,7 @@ void GameApp::onDragStart(rt::Event& e) {
   item->touchedPoint = at;
   rt::Point finger = dragLayer_->globalToLocal(item->curPoint);
   item->curPoint = {finger.x - at.x, finger.y - lifted};
-  if (obj) obj->doAction(ui::base::action("DragStart"));
+  if (obj) obj->doAction(ui::base::Action::DragStart);
   if (dragList_.size() == 1) {
     auto stage = core::env().stage;
     auto me = self();
@@ -556,7 +556,7 @@ void GameApp::onDragStart(rt::Event& e) {
 void GameApp::onDragDrop(rt::Event& e) {
   auto* d = e.as<events::DragEvent>();
   if (!d || !d->touchedPointItem || !d->touchedPointItem->view) return;
-  if (auto obj = d->touchedPointItem->viewAs<ui::base::InteractiveObj>()) obj->doAction(ui::base::action("DragStop"));
+  if (auto obj = d->touchedPointItem->viewAs<ui::base::InteractiveObj>()) obj->doAction(ui::base::Action::DragStop);
   if (curStore_)
     curStore_->handleDrop(*d->touchedPointItem,
                           std::dynamic_pointer_cast<ui::base::IDropHandler>(d->lastHandler).get());
@@ -581,7 +581,7 @@ void GameApp::onDragMove(rt::Event& e) {
   view->setY(pt.y - item->curPoint.y);
   if (curStore_) curStore_->handleEnter(*item);
   auto obj = std::dynamic_pointer_cast<ui::base::InteractiveObj>(view);
-  if (obj) obj->doAction(ui::base::action("DragMove"));
+  if (obj) obj->doAction(ui::base::Action::DragMove);
   auto food = std::dynamic_pointer_cast<ui::base::FoodItem>(view);
   bool eaten = food && food->isEated();
   if ((obj && obj->isFrozed()) || eaten || !view->parent()) {
@@ -606,7 +606,7 @@ void GameApp::endDrag(const std::shared_ptr<vo::TouchedPointItem>& item) {
   dragList_.erase(it);
   auto obj = item->viewAs<ui::base::InteractiveObj>();
   if (!obj) return;
-  obj->doAction(ui::base::action("DragStop"));
+  obj->doAction(ui::base::Action::DragStop);
   auto person = item->viewAs<ui::base::Person>();
   if (person && panel_ && panel_->handlePerson(person)) {
     // back in the tray
@@ -615,7 +615,7 @@ void GameApp::endDrag(const std::shared_ptr<vo::TouchedPointItem>& item) {
   } else if (person && panel_) {
     panel_->takeBack(person);
   }
-  obj->doAction(ui::base::action("Handled"));
+  obj->doAction(ui::base::Action::Handled);
 }
 
 void GameApp::releaseAllDrags() {

@@ -158,7 +158,7 @@ void MainApplication::initLater() {
   step("SoundHintController.init");
   controller::sound::SoundHintController::getInstance()->init(*s);
 
-  addEventListener<MainApplication>(LOAD_COMPLETED, app, [](MainApplication& a, rt::Event&) {
+  addEventListener<MainApplication>(events::msg::LOAD_COMPLETED, app, [](MainApplication& a, rt::Event&) {
     a.isLoadingComplete_ = true;
     a.checkLoaded();
   });
@@ -240,10 +240,12 @@ void MainApplication::showStart() {
   auto title = newTitle();
 
   auto app = self();
-  addEventListener<MainApplication>(BACK_TO_MAIN, app, [](MainApplication& a, rt::Event&) { a.back2Main(); });
-  addEventListener<MainApplication>(START_COMPLETE, app, [](MainApplication& a, rt::Event&) { a.goGame(); });
+  addEventListener<MainApplication>(events::msg::BACK_2_MAIN, app,
+                                    [](MainApplication& a, rt::Event&) { a.back2Main(); });
+  addEventListener<MainApplication>(events::msg::START_COMPLETE, app,
+                                    [](MainApplication& a, rt::Event&) { a.goGame(); });
   // "GoGame" comes from nothing in this game.
-  addEventListener<MainApplication>(CLICK_EFFECT, app, [](MainApplication& a, rt::Event& e) {
+  addEventListener<MainApplication>(events::msg::CLICK_EFFECT, app, [](MainApplication& a, rt::Event& e) {
     if (auto* data = e.as<events::ExEvent>()) a.showClickEffect(data->data().point("pt"));
   });
 
@@ -307,7 +309,7 @@ void MainApplication::fadeBetween(const std::shared_ptr<IScreenActivity>& from,
   coming_ = to;
   fade_ = std::make_shared<controller::MaskDark>(from, to);
   std::weak_ptr<MainApplication> weak = self();
-  fade_->addEventListener(controller::MaskController::MASK_COMPLETE, [weak, done](rt::Event&) {
+  fade_->addEventListener(events::msg::MASK_COMPLETE, [weak, done](rt::Event&) {
     auto app = weak.lock();
     if (!app) return;
     // The switch is over before the screens hear of it, so a screen may ask for the next one at once.

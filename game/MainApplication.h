@@ -20,10 +20,6 @@ class MainApplication : public rt::MovieClip {
   static constexpr double DESIGN_WIDTH = 1920;
   static constexpr double DESIGN_HEIGHT = 1080;
   // Screen switches and effects that rise to the root.
-  static constexpr const char* LOAD_COMPLETED = "LoadCompleted";
-  static constexpr const char* START_COMPLETE = "StartComplete";
-  static constexpr const char* BACK_TO_MAIN = "Back2Main";
-  static constexpr const char* CLICK_EFFECT = "CLICK_EFFECT";
 
   MainApplication();
   void onCreated() override;

@@ -1,6 +1,5 @@
 #include "game/MouseClick.h"
 
-#include "game/controller/ScreenSolution.h"
 #include "game/core/Time.h"
 #include "game/vo/GameData.h"
 
@@ -37,7 +36,8 @@ void MouseClick::stopReleases() {
 
 void MouseClick::onPress(rt::Event& e) {
   if (!handler_) return;
-  touchInfo_ = {MouseTouch::getTouchID(e), core::nowMs(), MouseTouch::getStagePt(e)};
+  rule_.press(e);
+  pressStamp_ = core::nowMs();
   if (waiting_) return;
   std::shared_ptr<rt::DisplayObject> root = vo::GameData::stage();
   if (!root)
@@ -45,21 +45,15 @@ void MouseClick::onPress(rt::Event& e) {
   if (!root) return;
   waiting_ = true;
   root_ = root;
-  std::weak_ptr<MouseClick> weak = weak_from_this();
-  release_ = MouseTouch::addEventListener(*root, rt::events::MOUSE_UP, [weak](rt::Event& ev) {
-    if (auto self = weak.lock()) self->onRelease(ev);
-  });
+  release_ = MouseTouch::addEventListener<MouseClick>(*root, rt::events::MOUSE_UP, shared_from_this(),
+                                                      [](MouseClick& self, rt::Event& ev) { self.onRelease(ev); });
 }
 
 void MouseClick::onRelease(rt::Event& e) {
-  if (MouseTouch::getTouchID(e) != touchInfo_.id) return;
+  if (!rule_.sameFinger(e)) return;
   stopReleases();
-  const rt::Point pt = MouseTouch::getStagePt(e);
-  const double held = core::nowMs() - touchInfo_.stamp;
-  const double scale = controller::ScreenSolution::getInstance()->scale;
-  const double distance = rt::Point::distance(pt, touchInfo_.pt) / scale;
-  if (held < MAX_MS && distance < MAX_DISTANCE && handler_) {
+  if (rule_.isTap(e, core::nowMs() - pressStamp_) && handler_) {
     Handler handler = handler_;  // the handler may destroy this recogniser
-    handler(pt);
+    handler(MouseTouch::getStagePt(e));
   }
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "game/MouseTouch.h"
+#include "game/TapRule.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Geometry.h"
 
@@ -47,17 +48,12 @@ class MouseClick : public std::enable_shared_from_this<MouseClick> {
   void onRelease(rt::Event& e);
   void stopReleases();
 
-  struct TouchInfo {
-    int id = 0;
-    double stamp = 0;
-    rt::Point pt;
-  };
-
   std::weak_ptr<rt::DisplayObject> view_;
   Handler handler_;
   MouseTouch::Registration press_;
   std::weak_ptr<rt::DisplayObject> root_;
   MouseTouch::Registration release_;
   bool waiting_ = false;
-  TouchInfo touchInfo_;
+  TapRule rule_{{.maxMs = MAX_MS, .maxDistance = MAX_DISTANCE, .designUnits = true, .limitsIncluded = false}};
+  double pressStamp_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/controller/MaskController.h"
 
 #include "game/core/Env.h"
+#include "game/events/Messages.h"
 #include "runtime/Stage.h"
 
 namespace controller {
@@ -47,7 +48,7 @@ void MaskController::maskComplete() {
     if (auto p = maskContainer_->parent()) p->removeChild(maskContainer_);
     maskContainer_.reset();
   }
-  rt::Event done(MASK_COMPLETE);
+  rt::Event done(events::msg::MASK_COMPLETE);
   dispatchEvent(done);
 }
 

@@ -13,8 +13,6 @@ namespace controller {
 
 class MaskController : public rt::EventDispatcher {
  public:
-  static constexpr const char* MASK_COMPLETE = "MaskComplete";
-
   // Both views are children of the same screen container; the cover goes on top of it at once.
   MaskController(std::shared_ptr<rt::DisplayObject> curView, std::shared_ptr<rt::DisplayObject> nextView);
   ~MaskController() override;

@@ -32,7 +32,7 @@ void ScreenSolution::update(double w, double h) {
   isPad = ratio_ > 0.7;
   // Set before the broadcast, so that the first listeners already see the lift of this screen.
   dragOffsetY = -std::max(core::env().device.dpi / 72 - 1, 0.0) * 20;
-  listener.broadcast(RESIZE);
+  listener.broadcast(events::msg::RESIZE);
 }
 
 rt::Point ScreenSolution::getTopLeft(const rt::DisplayObject& c, bool calcAds) const {

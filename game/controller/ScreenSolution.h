@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/core/Channel.h"
+#include "game/events/Messages.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Geometry.h"
 
@@ -15,11 +16,10 @@ namespace controller {
 
 class ScreenSolution : public core::Channel {
  public:
-  static constexpr const char* RESIZE = "RESIZE";
   static constexpr double DESIGN_W = 1920;
   static constexpr double DESIGN_H = 1080;
 
-  ScreenSolution() : core::Channel(RESIZE) {}
+  ScreenSolution() : core::Channel(events::msg::RESIZE) {}
   static std::shared_ptr<ScreenSolution> getInstance();
 
   // Stores the design size; clears the drag lift and the top band.

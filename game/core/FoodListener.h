@@ -3,15 +3,15 @@
 #pragma once
 
 #include "game/core/Channel.h"
+#include "game/events/Messages.h"
 
 namespace core {
 
 class FoodListener : public Channel {
  public:
-  static constexpr const char* FOOD_MOVE = "FOOD_MOVE";
-  FoodListener() : Channel(FOOD_MOVE) {}
+  FoodListener() : Channel(events::msg::FOOD_MOVE) {}
 
-  void notify(Record& data) { listener.broadcast(FOOD_MOVE, data); }
+  void notify(Record& data) { listener.broadcast(events::msg::FOOD_MOVE, data); }
 };
 
 }  // namespace core

@@ -40,7 +40,7 @@ void Ticker::onFrame() {
   if (paused_) return;
   Record payload;
   payload.set("dt", dt).set("factor", dt / 1000.0 * fps);
-  listener.broadcast(TICKER, payload);
+  listener.broadcast(events::msg::TICKER, payload);
 }
 
 }  // namespace core

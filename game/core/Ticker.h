@@ -8,15 +8,14 @@
 #include <memory>
 
 #include "game/core/Channel.h"
+#include "game/events/Messages.h"
 #include "runtime/DisplayObject.h"
 
 namespace core {
 
 class Ticker : public Channel, public std::enable_shared_from_this<Ticker> {
  public:
-  static constexpr const char* TICKER = "Ticker";
-
-  Ticker() : Channel(TICKER) {}
+  Ticker() : Channel(events::msg::TICKER) {}
   ~Ticker();
   static std::shared_ptr<Ticker> getInstance();
 

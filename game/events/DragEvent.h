@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "game/events/Messages.h"
 #include "game/vo/TouchedPointItem.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Event.h"
@@ -15,9 +16,6 @@ namespace events {
 
 class DragEvent : public rt::Event {
  public:
-  static constexpr const char* DRAG_START = "drag_start";
-  static constexpr const char* DRAG_DROP = "drag_drop";
-
   DragEvent(std::string type, std::shared_ptr<vo::TouchedPointItem> item,
             std::shared_ptr<rt::DisplayObject> lastHandler = nullptr, bool bubbles = true, bool cancelable = false)
       : rt::Event(std::move(type), bubbles),

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "game/core/Record.h"
+#include "game/events/Messages.h"
 #include "runtime/Event.h"
 
 namespace events {
@@ -14,14 +15,6 @@ namespace events {
 class ExEvent : public rt::Event {
  public:
   using Payload = std::variant<std::monostate, core::Record, double>;
-
-  static constexpr const char* QA = "QA";
-  static constexpr const char* SELECT_BOOK = "SelectBook";
-  static constexpr const char* LAMP = "Lamp";
-  static constexpr const char* SHOW_SMOKE = "ShowSmoke";
-  static constexpr const char* SHOW_DUAN_ZAO_ANI = "ShowDuanZaoAni";
-  static constexpr const char* PERSON_PANEL_MOVE = "PersonPanelMove";
-  static constexpr const char* PLAY_ANIMATION = "PlayAnimation";
 
   explicit ExEvent(std::string type, Payload data = {}, bool bubbles = false, bool cancelable = false)
       : rt::Event(std::move(type), bubbles), data_(std::move(data)), cancelable_(cancelable) {}

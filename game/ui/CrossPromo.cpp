@@ -9,6 +9,7 @@
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Env.h"
+#include "game/events/Messages.h"
 #include "game/ui/ScreenFollow.h"
 #include "game/vo/GameData.h"
 #include "runtime/Library.h"
@@ -156,7 +157,7 @@ void CrossPromo::onTap(const std::string& child) {
   rt::trace("ui.CrossPromo", "tap " + child);
   if (child == "btnBack") {
     controller::sound::SoundCtrller::getInstance()->showClickFx();
-    rt::Event e(BACK_TO_HALL);
+    rt::Event e(events::msg::BACK_TO_HALL);
     dispatchEvent(e);
   } else if (child == "btnRate") {
     LogApp::getInstance()->logEvent(LOG_RATE);
@@ -169,12 +170,12 @@ void CrossPromo::onTap(const std::string& child) {
     LogApp::getInstance()->logEvent(LOG_MORE_APPS);
     openOutside(moreAppsAddress());
   } else if (child == "btnHome") {
-    rt::Event e(BACK_2_MAIN, true);
+    rt::Event e(events::msg::BACK_2_MAIN, true);
     dispatchEvent(e);
   } else if (child == "btnCollection") {
     if (auto collection = std::dynamic_pointer_cast<rt::MovieClip>(getChildByName("btnCollection")))
       collection->gotoAndStop(1);
-    rt::Event e(SHOW_COLLECTION);
+    rt::Event e(events::msg::SHOW_COLLECTION);
     dispatchEvent(e);
   }
 }

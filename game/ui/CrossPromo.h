@@ -44,9 +44,6 @@ class PrivacyButton : public rt::MovieClip {
 
 class CrossPromo : public rt::MovieClip {
  public:
-  static constexpr const char* BACK_TO_HALL = "back2Hall";
-  static constexpr const char* SHOW_COLLECTION = "showCollection";
-  static constexpr const char* BACK_2_MAIN = "Back2Main";
   // Analytics events of the rate and more-apps buttons.
   static constexpr const char* LOG_RATE = "去评价";
   static constexpr const char* LOG_MORE_APPS = "moreapp";

@@ -1,5 +1,6 @@
 #include "game/ui/LoadingAnimation.h"
 
+#include "game/events/Messages.h"
 #include "runtime/Library.h"
 
 RT_REGISTER_CLASS("ui.LoadingAnimation", ui::LoadingAnimation);
@@ -10,7 +11,7 @@ void LoadingAnimation::onCreated() {
   addFrameScript(END_FRAME, [this] {
     stop();
     auto keep = shared();  // the shell removes the loading screen from inside its listener
-    rt::Event done(LOAD_COMPLETED, true);
+    rt::Event done(events::msg::LOAD_COMPLETED, true);
     dispatchEvent(done);
   });
 }

@@ -9,7 +9,6 @@ namespace ui {
 class LoadingAnimation : public rt::MovieClip {
  public:
   static constexpr int END_FRAME = 135;
-  static constexpr const char* LOAD_COMPLETED = "LoadCompleted";
   void onCreated() override;
 };
 

@@ -129,7 +129,7 @@ void PersonPanel::closePanel() {
 }
 
 void PersonPanel::send(double direction) {
-  events::ExEvent e(events::ExEvent::PERSON_PANEL_MOVE, direction);
+  events::ExEvent e(events::msg::PERSON_PANEL_MOVE, direction);
   dispatchEvent(e);
 }
 

@@ -141,7 +141,7 @@ void SelectPage::onStart() {
                  if (!page || !b) return;
                  core::Record data;
                  data.set("pt", b->localToGlobal({0, 0}));
-                 events::ExEvent smoke(events::ExEvent::SHOW_SMOKE, data, true);
+                 events::ExEvent smoke(events::msg::SHOW_SMOKE, data, true);
                  page->dispatchEvent(smoke);
                }});
   }
@@ -229,7 +229,7 @@ void SelectPage::onButton(int n) {
   sound->showClickFx();
   core::Record data;
   data.set("idx", n);
-  events::ExEvent select(events::ExEvent::SELECT_BOOK, data, true);
+  events::ExEvent select(events::msg::SELECT_BOOK, data, true);
   dispatchEvent(select);
 }
 
@@ -260,7 +260,7 @@ void SelectPage::onBack() {
   sound->stopFx(voice("FX_CS_"));
   core::Ticker::getInstance()->removeListener(&SelectPage::onTick, self());
   auto keep = self();  // the shell may drop the game screen from inside its listener
-  rt::Event back(BACK_2_MAIN, true);
+  rt::Event back(events::msg::BACK_2_MAIN, true);
   dispatchEvent(back);
 }
 

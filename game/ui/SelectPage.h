@@ -25,7 +25,6 @@ class XunZhangPage;
 
 class SelectPage : public rt::MovieClip {
  public:
-  static constexpr const char* BACK_2_MAIN = "Back2Main";
   static constexpr int STATE_WAIT = 0;
   static constexpr int STATE_ANI = 1;
   static constexpr double TIMES = 2000;  // ms of rest between two pulses

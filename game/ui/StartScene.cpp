@@ -5,6 +5,7 @@
 #include "game/controller/RateController.h"
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/events/Messages.h"
 #include "game/ui/CrossPromo.h"
 #include "game/ui/ScreenFollow.h"
 #include "game/vo/GameData.h"
@@ -75,7 +76,7 @@ void StartScene::onEnd() {
   stop();
   CrossPromo::getInstance()->setAsGame(true);
   auto keep = shared();  // the shell stops and removes the title from inside its listener
-  rt::Event done(START_COMPLETE, true);
+  rt::Event done(events::msg::START_COMPLETE, true);
   dispatchEvent(done);
 }
 

@@ -13,7 +13,6 @@ namespace ui {
 class StartScene : public IScreenActivity {
  public:
   static constexpr int WAIT_FRAME = 45;
-  static constexpr const char* START_COMPLETE = "StartComplete";
   static constexpr const char* MUSIC = "BG_START";
 
   StartScene();

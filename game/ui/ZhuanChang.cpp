@@ -1,6 +1,7 @@
 #include "game/ui/ZhuanChang.h"
 
 #include "game/LibraryInstance.h"
+#include "game/events/Messages.h"
 #include "runtime/DisplayTweens.h"
 #include "runtime/Event.h"
 #include "runtime/Library.h"
@@ -64,12 +65,12 @@ void ZhuanChang::show() {
 
 void ZhuanChang::uncover() {
   if (auto clip = ani(); clip && clip->totalFrames() > 1) clip->gotoAndPlay(2);
-  rt::Event middle(ZHUAN_CHANG_MIDDLE, false);
+  rt::Event middle(events::msg::ZHUAN_CHANG_MIDDLE, false);
   dispatchEvent(middle);
 }
 
 void ZhuanChang::complete() {
-  rt::Event done(ZHUAN_CHANG_COMPLETE, false);
+  rt::Event done(events::msg::ZHUAN_CHANG_COMPLETE, false);
   dispatchEvent(done);
 }
 

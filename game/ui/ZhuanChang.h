@@ -14,8 +14,6 @@ namespace ui {
 
 class ZhuanChang : public rt::MovieClip {
  public:
-  static constexpr const char* ZHUAN_CHANG_MIDDLE = "ZhuanChangMiddle";
-  static constexpr const char* ZHUAN_CHANG_COMPLETE = "ZhuanChangComplete";
   static constexpr double FADE_SECONDS = 0.3;
 
   static std::shared_ptr<ZhuanChang> getInstance();

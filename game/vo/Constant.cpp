@@ -13,34 +13,34 @@ struct MoveHub {
 };
 }  // namespace
 
-bool Constant::isEatable(int id) {
-  static constexpr std::array EATABLE = {TYPE_COOKED_FOOD,
-                                         TYPE_BAI_LUO_BO,
-                                         TYPE_YANG_CONG,
-                                         TYPE_HAMBURGER,
-                                         TYPE_SHU_TIAO,
-                                         TYPE_KE_LE,
-                                         TYPE_SHENG_CAI,
-                                         TYPE_BREAD,
-                                         TYPE_APPLE,
-                                         TYPE_LEMON,
-                                         TYPE_ORANGE,
-                                         TYPE_JUICE_BOTTLE,
-                                         TYPE_ICECREAM,
-                                         TYPE_CAKE1,
-                                         TYPE_CAKE2,
-                                         TYPE_CAKE3,
-                                         TYPE_CAKE4,
-                                         TYPE_CAI_DAN_TOY_CAKE,
-                                         TYPE_CUP,
-                                         TYPE_CAI_DAN_ICECREAM,
-                                         TYPE_CAI_DAN_BANG_BANG_TANG,
-                                         TYPE_APPLE_WITH_CROWN};
-  return std::find(EATABLE.begin(), EATABLE.end(), id) != EATABLE.end();
+bool Constant::isEatable(ItemType type) {
+  static constexpr std::array EATABLE = {ItemType::COOKED_FOOD,
+                                         ItemType::BAI_LUO_BO,
+                                         ItemType::YANG_CONG,
+                                         ItemType::HAMBURGER,
+                                         ItemType::SHU_TIAO,
+                                         ItemType::KE_LE,
+                                         ItemType::SHENG_CAI,
+                                         ItemType::BREAD,
+                                         ItemType::APPLE,
+                                         ItemType::LEMON,
+                                         ItemType::ORANGE,
+                                         ItemType::JUICE_BOTTLE,
+                                         ItemType::ICECREAM,
+                                         ItemType::CAKE1,
+                                         ItemType::CAKE2,
+                                         ItemType::CAKE3,
+                                         ItemType::CAKE4,
+                                         ItemType::CAI_DAN_TOY_CAKE,
+                                         ItemType::CUP,
+                                         ItemType::CAI_DAN_ICECREAM,
+                                         ItemType::CAI_DAN_BANG_BANG_TANG,
+                                         ItemType::APPLE_WITH_CROWN};
+  return std::find(EATABLE.begin(), EATABLE.end(), type) != EATABLE.end();
 }
 
-bool Constant::isCake(int id) {
-  return id == TYPE_CAKE1 || id == TYPE_CAKE2 || id == TYPE_CAKE3 || id == TYPE_CAKE4;
+bool Constant::isCake(ItemType type) {
+  return type == ItemType::CAKE1 || type == ItemType::CAKE2 || type == ItemType::CAKE3 || type == ItemType::CAKE4;
 }
 
 std::shared_ptr<core::Listener> Constant::moveListener() {

@@ -1,15 +1,18 @@
-// One motion target of a draggable object: the property it drives ("x", "y" or "rotation"), the value it goes to,
-// and for a "y" target the planned fall height (target y minus the object's y when the move was asked for).
+// One motion target of a draggable object: the property it drives, the value it goes to, and for a y target the
+// planned fall height (target y minus the object's y when the move was asked for).
 #pragma once
-
-#include <string>
 
 namespace vo {
 
 struct PropVo {
-  std::string name;
+  enum class Prop { X, Y, ROTATION };
+
+  Prop prop = Prop::X;
   double value = 0;
   double distance = 0;
+
+  // An x or y target (what stopMove removes and isStatic looks for).
+  bool isPosition() const { return prop != Prop::ROTATION; }
 };
 
 }  // namespace vo

@@ -23,7 +23,7 @@ void RewardData::onGot(int n) {
   got_.insert(n);
   core::Record data;
   data.set("idx", n);
-  channel_.listener.broadcast(CHANGE, data);
+  channel_.listener.broadcast(events::msg::CHANGE, data);
 }
 
 }  // namespace vo

@@ -7,12 +7,12 @@
 #include <set>
 
 #include "game/core/Channel.h"
+#include "game/events/Messages.h"
 
 namespace vo {
 
 class RewardData {
  public:
-  static constexpr const char* CHANGE = "CHANGE";
   static constexpr int FIRST_MEDAL = 1;
   static constexpr int LAST_MEDAL = 27;
 
@@ -39,7 +39,7 @@ class RewardData {
 
  private:
   std::set<int> got_;
-  core::Channel channel_{CHANGE};
+  core::Channel channel_{events::msg::CHANGE};
 };
 
 // A second medal collection that the camera and the bar's (never shown) collection button ask: it counts every

@@ -73,7 +73,7 @@ std::shared_ptr<SceneItemInfo> SceneItemInfo::create(const ItemRecord& config,
         rt::trace(TRACE, "skipped " + config.c + " " + config.n + ": no character of that number");
         return nullptr;
       }
-      person->doAction(ui::base::action("NotInPanel"));
+      person->doAction(ui::base::Action::NotInPanel);
       view = person;
     } else {
       view = rt::Library::instance().create(config.c);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/controller/ScreenSolution.h"
+#include "game/events/Messages.h"
 #include "game/ui/base/DayNight.h"
 #include "game/ui/base/ISceneItem.h"
 #include "game/ui/base/InteractiveObj.h"
@@ -21,14 +22,15 @@ constexpr const char* TRACE_NAME = "ui.base.BaseFloor";
 // The stands that take back the floating items they hand out.
 constexpr const char* FLOAT_STANDS[] = {"ui.shiwai.ClawnBubbles", "ui.bingfang.BingFangBalloonC"};
 
-bool isFloating(int type) { return type == vo::Constant::TYPE_BUBBLE || type == vo::Constant::TYPE_BING_FANG_BALLOON; }
+bool isFloating(vo::ItemType type) {
+  return type == vo::ItemType::BUBBLE || type == vo::ItemType::BING_FANG_BALLOON;
+}
 
 // A floating item goes only to a character or to a floating-item stand.
 bool takesFloating(const std::shared_ptr<IDropHandler>& handler) {
   auto view = std::dynamic_pointer_cast<rt::DisplayObject>(handler);
   if (!view) return false;
-  if (auto obj = std::dynamic_pointer_cast<InteractiveObj>(view); obj && obj->type == vo::Constant::TYPE_PERSON)
-    return true;
+  if (auto obj = std::dynamic_pointer_cast<InteractiveObj>(view); obj && obj->type == vo::ItemType::PERSON) return true;
   const std::string name = qualifiedName(*view);
   return std::any_of(std::begin(FLOAT_STANDS), std::end(FLOAT_STANDS), [&](const char* s) { return name == s; });
 }
@@ -48,7 +50,9 @@ BaseFloor::BaseFloor() {
 
 BaseFloor::~BaseFloor() = default;
 
-void BaseFloor::onCreated() { init(); }
+void BaseFloor::onCreated() {
+  init();
+}
 
 void BaseFloor::init() {
   if (initialised_) return;
@@ -157,8 +161,7 @@ std::vector<BaseFloor::Strip> BaseFloor::cutStrips(const rt::DisplayObject& art,
   return strips;
 }
 
-void BaseFloor::updateStrips(std::vector<Strip>& strips, rt::DisplayObjectContainer& layer, double left,
-                             double right) {
+void BaseFloor::updateStrips(std::vector<Strip>& strips, rt::DisplayObjectContainer& layer, double left, double right) {
   for (const auto& s : strips) {
     const bool near = left - s.width < s.x && s.x < right + STRIP_OVERLAP;
     const bool attached = s.view->parent().get() == &layer;
@@ -238,7 +241,7 @@ void BaseFloor::putItem(const std::shared_ptr<InteractiveObj>& view, const rt::P
     config.y = targetPt.y;
     config.c = qualifiedName(*view);
     config.n = view->name();
-    config.isTop = view->type == vo::Constant::TYPE_BUBBLE;
+    config.isTop = view->type == vo::ItemType::BUBBLE;
     config.view = view;
     info = vo::SceneItemInfo::create(config, itemsLayer_);
     if (!info) return;
@@ -255,7 +258,7 @@ void BaseFloor::removeItem(const std::shared_ptr<InteractiveObj>& view) {
   if (!view) return;
   auto it = std::find_if(sceneItems_.begin(), sceneItems_.end(), [&](const auto& r) { return r->view == view; });
   if (it != sceneItems_.end()) sceneItems_.erase(it);
-  if (view->type == vo::Constant::TYPE_PERSON) view->setSceneInfo(nullptr);
+  if (view->type == vo::ItemType::PERSON) view->setSceneInfo(nullptr);
 }
 
 void BaseFloor::updateSceneItem(const std::shared_ptr<vo::SceneItemInfo>& sinfo) {
@@ -270,10 +273,10 @@ void BaseFloor::updateSceneItem(const std::shared_ptr<vo::SceneItemInfo>& sinfo)
 
 void BaseFloor::handleEnter(const vo::TouchedPointItem& item) {
   auto obj = std::dynamic_pointer_cast<InteractiveObj>(item.view);
-  if (!obj || obj->type == vo::Constant::TYPE_PERSON || obj->type == vo::Constant::TYPE_CART) return;
+  if (!obj || obj->type == vo::ItemType::PERSON || obj->type == vo::ItemType::CART) return;
   core::Record data;
   data.set("view", obj);
-  vo::Constant::moveListener()->broadcast(vo::Constant::MOVE_CHECK, data);
+  vo::Constant::moveListener()->broadcast(events::msg::MOVE_CHECK, data);
 }
 
 bool BaseFloor::canHandleDrop(const vo::TouchedPointItem& item, const IDropHandler* lastHandler) {

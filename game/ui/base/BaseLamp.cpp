@@ -27,7 +27,7 @@ void BaseLamp::handleClick() {
   if (name().rfind("lamp", 0) != 0) return;
   core::Record data;
   data.set("str", name()).set("visible", currentFrame() == 2);
-  events::ExEvent evt(events::ExEvent::LAMP, data, true);
+  events::ExEvent evt(events::msg::LAMP, data, true);
   dispatchEvent(evt);
 }
 

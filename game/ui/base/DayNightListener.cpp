@@ -5,14 +5,16 @@
 
 namespace ui::base {
 
-std::shared_ptr<DayNightListener> DayNightListener::getInstance() { return core::Singletons::get<DayNightListener>(); }
+std::shared_ptr<DayNightListener> DayNightListener::getInstance() {
+  return core::Singletons::get<DayNightListener>();
+}
 
 void DayNightListener::change() {
   isDay_ = !isDay_;
   controller::sound::SoundCtrller::getInstance()->showFx(SWITCH_SOUND);
   core::Record info;
   info.set("day", isDay_);
-  listener.broadcast(DAYNIGHT, info);
+  listener.broadcast(events::msg::DAYNIGHT, info);
 }
 
 }  // namespace ui::base

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "game/core/Channel.h"
+#include "game/events/Messages.h"
 
 namespace ui::base {
 
 class DayNightListener : public core::Channel {
  public:
-  static constexpr const char* DAYNIGHT = "DAYNIGHT";
   static constexpr const char* SWITCH_SOUND = "FX_SWITCH_DAY_NIGHT";
 
-  DayNightListener() : core::Channel(DAYNIGHT) {}
+  DayNightListener() : core::Channel(events::msg::DAYNIGHT) {}
   static std::shared_ptr<DayNightListener> getInstance();
 
   bool isDay() const { return isDay_; }

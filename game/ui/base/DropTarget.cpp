@@ -19,12 +19,12 @@ std::shared_ptr<IDropHandler> DropTarget::findHandler(const vo::TouchedPointItem
   }
   if (lastHandler == this) return nullptr;
   auto dragged = item.viewAs<InteractiveObj>();
-  if (!canAccept(dragged ? dragged->type : 0)) return nullptr;
+  if (!canAccept(dragged ? dragged->type : vo::ItemType::NONE)) return nullptr;
   if (!canAcceptItem(item)) return nullptr;
   return std::dynamic_pointer_cast<IDropHandler>(me.shared());
 }
 
-bool DropTarget::canAccept(int type) {
+bool DropTarget::canAccept(vo::ItemType type) {
   const bool listed =
       acceptableList.empty()
           ? std::find(disacceptableList.begin(), disacceptableList.end(), type) == disacceptableList.end()

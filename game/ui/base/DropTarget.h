@@ -28,7 +28,7 @@ class DropTarget : public IDropHandler {
  protected:
   // The target's own test of a drop by position and state.
   virtual bool canAcceptItem(const vo::TouchedPointItem& item) { return false; }
-  virtual bool canAccept(int type);
+  virtual bool canAccept(vo::ItemType type);
   virtual bool isVisible() = 0;
   // Asks the direct children of `c` that take drops, from index 0 up.
   virtual std::shared_ptr<IDropHandler> findInContainer(rt::DisplayObjectContainer& c, const vo::TouchedPointItem& item,
@@ -42,8 +42,8 @@ class DropTarget : public IDropHandler {
   // `view`'s registration point in `target`'s space through the screen.
   static rt::Point pointThroughScreen(const rt::DisplayObject& view, const rt::DisplayObject& target);
 
-  std::vector<int> acceptableList;
-  std::vector<int> disacceptableList{vo::Constant::TYPE_CART};
+  std::vector<vo::ItemType> acceptableList;
+  std::vector<vo::ItemType> disacceptableList{vo::ItemType::CART};
   // Held weakly: holders are the target's own children, or the target itself.
   std::vector<std::weak_ptr<rt::DisplayObjectContainer>> childContainers;
 };

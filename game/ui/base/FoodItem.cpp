@@ -7,14 +7,14 @@ namespace ui::base {
 
 RT_REGISTER_CLASS("ui.base.FoodItem", FoodItem);
 
-void FoodItem::doAction(const core::Record& actionObj) {
+void FoodItem::doAction(const ActionObj& actionObj) {
   InteractiveObj::doAction(actionObj);
-  const std::string kind = actionObj.text("type");
-  if (kind == "DragMove") {
+  const Action kind = actionObj.type;
+  if (kind == Action::DragMove) {
     core::Record r;
     r.set("obj", shared());
     vo::GameData::foodListener()->notify(r);
-  } else if (kind == "RELEASED" || kind == "DragStop") {
+  } else if (kind == Action::RELEASED || kind == Action::DragStop) {
     core::Record r;
     r.set("obj", nullptr);
     vo::GameData::foodListener()->notify(r);

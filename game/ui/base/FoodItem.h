@@ -9,7 +9,7 @@ namespace ui::base {
 
 class FoodItem : public InteractiveObj, public IEatable {
  public:
-  void doAction(const core::Record& actionObj) override;
+  void doAction(const ActionObj& actionObj) override;
   bool canEat() override { return true; }
   void doEat() override { eaten_ = true; }
   bool isEated() const { return eaten_; }

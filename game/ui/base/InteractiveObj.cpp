@@ -4,10 +4,8 @@
 #include <cmath>
 #include <random>
 
-#include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Ticker.h"
-#include "game/core/Time.h"
 #include "game/events/DragEvent.h"
 #include "game/ui/base/IHall.h"
 #include "game/ui/base/SortChildren.h"
@@ -37,15 +35,13 @@ bool sameTree(rt::DisplayObject& a, rt::DisplayObject& b) {
 
 }  // namespace
 
-core::Record action(const std::string& type) {
-  core::Record r;
-  r.set("type", type);
-  return r;
-}
-
-InteractiveObj::InteractiveObj() : clickSoundId_(drawClickSound()) {
+InteractiveObj::InteractiveObj()
+    : clickSoundId_(drawClickSound()), motion_(*this, [this] {
+        if (!canBreakup()) return false;
+        breakup();
+        return true;
+      }) {
   stop();
-  lastStamp_ = static_cast<long long>(core::nowMs());
   // Listeners on the object itself die with it, so they may hold `this`.
   press_ = MouseTouch::addEventListener(*this, rt::events::MOUSE_DOWN, [this](rt::Event& e) { onPress(e); });
   addedListener_ = addEventListener(rt::events::ADDED_TO_STAGE, [this](rt::Event& e) {
@@ -85,9 +81,9 @@ void InteractiveObj::onPress(rt::Event& e) {
   if (dragged_) return;  // one finger drags an object; another finger's press is refused
   playClickSound();
   createBornInfo();
-  propsVo.clear();
-  ySpeed_ = 0;
-  moveCompleteCallback_ = {};  // picked up again: a glide's completion no longer applies
+  motion_.dropTargets();
+  motion_.resetSpeed();
+  motion_.dropCompletion();  // picked up again: a glide's completion no longer applies
 
   auto item = std::make_shared<vo::TouchedPointItem>();
   item->view = shared();
@@ -97,47 +93,17 @@ void InteractiveObj::onPress(rt::Event& e) {
   item->touchedPoint = parentObj ? parentObj->globalToLocal(stagePt) : stagePt;
   item->curPoint = stagePt;
 
-  doAction(action("SELECTED"));
+  doAction(Action::SELECTED);
   if (destroyed_) return;
-  pending_ = PendingTouch{item, 0, stagePt};
-  auto rootObj = root();
-  if (root_.lock() != rootObj) {
-    stopJudging();
-    pending_ = PendingTouch{item, 0, stagePt};
-    root_ = rootObj;
-    auto me = self();
-    rootMove_ = MouseTouch::addEventListener<InteractiveObj>(
-        *rootObj, rt::events::MOUSE_MOVE, me, [](InteractiveObj& o, rt::Event& ev) { o.onRootMove(ev); });
-    rootUp_ = MouseTouch::addEventListener<InteractiveObj>(
-        *rootObj, rt::events::MOUSE_UP, me, [](InteractiveObj& o, rt::Event& ev) { o.onRootRelease(ev); });
-  }
-  listenTicker();
+  pending_ = item;
+  if (!judge_)
+    judge_ = std::make_shared<PressJudge>(
+        weak_from_this(), [this] { handleAsClick(); }, [this] { handleAsDrag(); });
+  judge_->start(e, root());
 }
 
 void InteractiveObj::stopJudging() {
-  if (auto r = root_.lock()) {
-    MouseTouch::removeEventListener(*r, rootMove_);
-    MouseTouch::removeEventListener(*r, rootUp_);
-  }
-  root_.reset();
-  rootMove_ = {};
-  rootUp_ = {};
-  if (!reborning_) releaseTicker();
-}
-
-void InteractiveObj::onRootMove(rt::Event& e) {
-  if (!pending_ || MouseTouch::getTouchID(e) != pending_->item->touchedId) return;
-  const double scale = controller::ScreenSolution::getInstance()->scale;
-  const double moved = rt::Point::distance(MouseTouch::getStagePt(e), pending_->pt) / (scale > 0 ? scale : 1);
-  if (moved <= CLICK_MAX_DISTANCE) return;
-  stopJudging();
-  handleAsDrag();
-}
-
-void InteractiveObj::onRootRelease(rt::Event& e) {
-  if (!pending_ || MouseTouch::getTouchID(e) != pending_->item->touchedId) return;
-  stopJudging();
-  handleAsClick();
+  if (judge_) judge_->stop();
 }
 
 void InteractiveObj::listenTicker() {
@@ -153,30 +119,22 @@ void InteractiveObj::releaseTicker() {
 }
 
 void InteractiveObj::onTick(core::Record& r) {
-  const double dt = r.number("dt");
-  if (reborning_ && bornInfo_) {
-    bornInfo_->times += dt;
-    if (bornInfo_->times >= REBORN_WAIT_MS) endReborn();
-    return;
-  }
-  if (!pending_) return;
-  pending_->times += dt;
-  if (pending_->times <= CLICK_MAX_MS) return;
-  stopJudging();
-  handleAsDrag();
+  if (!reborning_ || !bornInfo_) return;
+  bornInfo_->times += r.number("dt");
+  if (bornInfo_->times >= REBORN_WAIT_MS) endReborn();
 }
 
 void InteractiveObj::handleAsClick() {
   pending_.reset();
-  doAction(action("RELEASED"));
+  doAction(Action::RELEASED);
 }
 
 void InteractiveObj::handleAsDrag() {
   if (!pending_) return;
-  auto item = pending_->item;
+  auto item = std::move(pending_);
   pending_.reset();
   dragged_ = true;
-  events::DragEvent evt(events::DragEvent::DRAG_START, item);
+  events::DragEvent evt(events::msg::DRAG_START, item);
   dispatchEvent(evt);
 }
 
@@ -187,8 +145,7 @@ void InteractiveObj::prepare4Drag(rt::Event& evt, const std::shared_ptr<IDropHan
   item->touchedId = MouseTouch::getTouchID(evt);
   item->curPoint = MouseTouch::getStagePt(evt);
   dragged_ = true;
-  events::DragEvent drag(events::DragEvent::DRAG_START, item,
-                         std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
+  events::DragEvent drag(events::msg::DRAG_START, item, std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
   dispatchEvent(drag);
   playClickSound();
 }
@@ -203,24 +160,24 @@ void InteractiveObj::scaleTo(double s, bool resetRotation) {
     tweens.to(self(), SELECT_SECONDS, {{rt::prop::SCALE_X, s}, {rt::prop::SCALE_Y, s}});
 }
 
-void InteractiveObj::doAction(const core::Record& actionObj) {
-  const std::string kind = actionObj.text("type");
+void InteractiveObj::doAction(const ActionObj& actionObj) {
+  const Action kind = actionObj.type;
   auto& tweens = rt::TweenEngine::getInstance();
-  if (kind == "SELECTED") {
-    stopMove();
+  if (kind == Action::SELECTED) {
+    motion_.stopMove();
     tweens.killTweensOf(shared(), true);
     scaleTo(selectedScale, true);
-  } else if (kind == "RELEASED" || kind == "DragStop") {
+  } else if (kind == Action::RELEASED || kind == Action::DragStop) {
     dragged_ = false;
-    propsVo.clear();
-    ySpeed_ = 0;
+    motion_.dropTargets();
+    motion_.resetSpeed();
     tweens.killTweensOf(shared(), true);
     scaleTo(1, false);
-  } else if (kind == "DragStart") {
+  } else if (kind == Action::DragStart) {
     dragged_ = true;
-  } else if (kind == "Handled") {
+  } else if (kind == Action::Handled) {
     dragged_ = false;
-  } else if (kind == "inHand") {
+  } else if (kind == Action::inHand) {
     tweens.killTweensOf(shared(), true);
     const rt::Rectangle r = getValidRect(*this);
     if (r.width > inHandLimit) {
@@ -265,7 +222,7 @@ void InteractiveObj::releaseSelf(const std::shared_ptr<IDropHandler>& lastHandle
   rt::trace(TRACE, "release self");
   auto item = std::make_shared<vo::TouchedPointItem>();
   item->view = shared();
-  events::DragEvent evt(events::DragEvent::DRAG_DROP, item, std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
+  events::DragEvent evt(events::msg::DRAG_DROP, item, std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
   dispatchEvent(evt);
 }
 
@@ -280,15 +237,8 @@ void InteractiveObj::destroy() {
   stopJudging();
   reborning_ = false;
   releaseTicker();
-  stopStepping();
-  propsVo.clear();
-  moveCompleteCallback_ = {};
+  motion_.halt();
   rt::TweenEngine::getInstance().killTweensOf(shared(), false);
-}
-
-bool InteractiveObj::isStatic() const {
-  return std::none_of(propsVo.begin(), propsVo.end(),
-                      [](const vo::PropVo& p) { return p.name == "x" || p.name == "y"; });
 }
 
 bool InteractiveObj::isInView() {
@@ -300,36 +250,16 @@ bool InteractiveObj::isInView() {
 
 // ---- motion -----------------------------------------------------------------------------------------------------
 
-void InteractiveObj::startStepping() {
-  if (frameListener_ || destroyed_) return;
-  lastStamp_ = static_cast<long long>(core::nowMs());
-  frameListener_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) { onFrame(); });
-}
-
-void InteractiveObj::stopStepping() {
-  if (!frameListener_) return;
-  removeEventListener(rt::events::ENTER_FRAME, frameListener_);
-  frameListener_ = 0;
-}
-
 void InteractiveObj::moveTo(double tx, double ty, MoveCallback completeCall) {
-  moveCompleteCallback_ = std::move(completeCall);
-  propsVo.push_back({"x", tx, 0});
-  propsVo.push_back({"y", ty, ty - y()});
-  if (ty < y()) ySpeed_ = 0;
-  startStepping();
+  motion_.moveTo(tx, ty, std::move(completeCall));
 }
 
 void InteractiveObj::moveBy(double dx, double dy, MoveCallback completeCall) {
   moveTo(x() + dx, y() + dy, std::move(completeCall));
 }
 
-void InteractiveObj::stopMove() {
-  std::erase_if(propsVo, [](const vo::PropVo& p) { return p.name == "x" || p.name == "y"; });
-}
-
 void InteractiveObj::moveToAndRelease(const rt::Point& pt, const std::shared_ptr<IDropHandler>& lastHandler) {
-  stopMove();
+  motion_.stopMove();
   std::weak_ptr<InteractiveObj> weak = self();
   std::weak_ptr<IDropHandler> handler = lastHandler;
   const bool hadHandler = lastHandler != nullptr;
@@ -346,72 +276,8 @@ void InteractiveObj::moveByAndRelease(const rt::Point& pt, const std::shared_ptr
   moveToAndRelease({x() + pt.x, y() + pt.y}, lastHandler);
 }
 
-void InteractiveObj::rotateTo(double angle) {
-  propsVo.push_back({"rotation", angle, 0});
-  startStepping();
-}
-
 void InteractiveObj::rotateBy(double delta) {
   rotateTo(rotation() + delta);
-}
-
-void InteractiveObj::onFrame() {
-  const long long now = static_cast<long long>(core::nowMs());
-  const double dt = static_cast<double>(now - lastStamp_);
-  lastStamp_ = now;
-  if (dt == 0) return;
-  std::size_t i = 0;
-  while (i < propsVo.size()) {
-    const vo::PropVo p = propsVo[i];
-    bool reached = false;
-    if (p.name == "y") {
-      ySpeed_ += vo::Constant::GSPEED * gravity * dt;
-      const double cap = vo::Constant::MAX_YSPEED * gravity;
-      ySpeed_ = gravity > 0 ? std::min(ySpeed_, cap) : std::max(ySpeed_, cap);
-      setY(y() + ySpeed_ * dt);
-      if (gravity == 1 && y() > p.value && canBreakup() && p.distance > BREAK_DISTANCE) {
-        breakup();
-        reached = true;
-      } else if ((gravity == 1 && y() >= p.value) || (gravity == -1 && y() <= p.value)) {
-        setY(p.value);
-        ySpeed_ = -ySpeed_ * BOUNCE_KEEP;
-        reached = std::abs(ySpeed_) < BOUNCE_MIN_SPEED;
-      }
-    } else if (p.name == "x") {
-      const double step = vo::Constant::XSPEED * dt;
-      const double gap = p.value - x();
-      if (std::abs(gap) <= step) {
-        setX(p.value);
-        reached = true;
-      } else {
-        setX(x() + (gap < 0 ? -step : step));
-      }
-    } else if (p.name == "rotation") {
-      double diff = std::fmod(p.value - rotation(), 360.0);
-      if (diff > 180) diff -= 360;
-      if (diff < -180) diff += 360;
-      const double turn = ROTATE_SPEED * dt;
-      if (turn >= std::abs(diff)) {
-        setRotation(p.value);
-        reached = true;
-      } else {
-        setRotation(rotation() + (diff < 0 ? -turn : turn));
-      }
-    } else {
-      reached = true;
-    }
-    if (reached)
-      propsVo.erase(propsVo.begin() + static_cast<std::ptrdiff_t>(i));
-    else
-      ++i;
-  }
-  if (propsVo.empty() && moveCompleteCallback_) {
-    // Taken and cleared first: the callback may start a new move with a callback of its own.
-    MoveCallback done = std::move(moveCompleteCallback_);
-    moveCompleteCallback_ = {};
-    done();
-  }
-  if (propsVo.empty() && !moveCompleteCallback_) stopStepping();
 }
 
 void InteractiveObj::breakup() {
@@ -460,8 +326,8 @@ void InteractiveObj::reborn() {
   pending_.reset();
   stopJudging();
   dragged_ = false;
-  propsVo.clear();
-  moveCompleteCallback_ = {};
+  motion_.dropTargets();
+  motion_.dropCompletion();
   setVisible(false);
   setX(bornInfo_->x);
   setY(bornInfo_->y);

@@ -3,15 +3,12 @@
 //
 // Touch: a press on the object stops there (the hall does not scroll), plays the object's click sound, takes the
 // birth record on the first press, stops every motion and scales the object up ("SELECTED"). The press is then
-// judged: held for more than 120 ms of ticker time or moved more than 20 design units, it is a drag and the object
-// dispatches a bubbling "drag_start"; released before that, it is a tap ("RELEASED"). While the object is dragged
-// (from "drag_start" or "DragStart" until "DragStop", "Handled" or "RELEASED") it refuses further presses.
+// judged (PressJudge): a drag makes the object dispatch a bubbling "drag_start"; a tap sends it "RELEASED". While
+// the object is dragged (from "drag_start" or "DragStart" until "DragStop", "Handled" or "RELEASED") it refuses
+// further presses.
 //
-// Motion: pending targets ("x", "y", "rotation") are worked by a per-frame step that runs only while there is
-// something to do: y falls under gravity and bounces, x glides at 1 px/ms, rotation turns at 0.5 degrees/ms; when
-// the last target is reached the completion callback is taken, cleared, then called (so it may start a new move
-// with a callback of its own). Respawn hides the object at its birth place and shows it again 1000 ms later, 100 px
-// higher, falling onto that place. doPack wraps the object into a gift box.
+// Motion is the object's Motion (falls, glides, turns). Respawn hides the object at its birth place and shows it
+// again 1000 ms later, 100 px higher, falling onto that place. doPack wraps the object into a gift box.
 //
 // destroy() ends every listener the object registered (press, root, ticker, frame step) and its tweens.
 #pragma once
@@ -24,30 +21,24 @@
 
 #include "game/MouseTouch.h"
 #include "game/core/Record.h"
+#include "game/ui/base/Action.h"
 #include "game/ui/base/IDropHandler.h"
+#include "game/ui/base/Motion.h"
+#include "game/ui/base/PressJudge.h"
 #include "game/ui/base/SceneClip.h"
-#include "game/vo/PropVo.h"
+#include "game/vo/Constant.h"
 #include "game/vo/TouchedPointItem.h"
 
 namespace ui::base {
 
 class IHall;
 
-// An action record for doAction: {type}.
-core::Record action(const std::string& type);
-
 class InteractiveObj : public SceneClip {
  public:
-  using MoveCallback = std::function<void()>;
+  using MoveCallback = Motion::Callback;
 
-  static constexpr double CLICK_MAX_MS = 120;
-  static constexpr double CLICK_MAX_DISTANCE = 20;
-  static constexpr double ROTATE_SPEED = 0.5;
   static constexpr double REBORN_WAIT_MS = 1000;
   static constexpr double REBORN_DROP = 100;
-  static constexpr double BREAK_DISTANCE = 200;
-  static constexpr double BOUNCE_KEEP = 0.5;
-  static constexpr double BOUNCE_MIN_SPEED = 0.5;
 
   InteractiveObj();
   ~InteractiveObj() override;
@@ -55,8 +46,8 @@ class InteractiveObj : public SceneClip {
   // Starts a drag at once from a press that landed on something else (an exhibit handing out a fresh object under
   // the finger): no "SELECTED", no birth record.
   void prepare4Drag(rt::Event& evt, const std::shared_ptr<IDropHandler>& lastHandler = nullptr);
-  // The action protocol ({type} and more fields); subclasses call the base first.
-  virtual void doAction(const core::Record& actionObj);
+  // The action protocol; subclasses call the base first.
+  virtual void doAction(const ActionObj& actionObj);
   // The object's unscaled footprint at its place, in the space of `relativeC`; see the .cpp for how it converts.
   virtual rt::Rectangle getValidRect(rt::DisplayObject& relativeC);
   // Hands the object back to the hall: a bubbling "drag_drop" with the object alone, skipping `lastHandler`.
@@ -65,7 +56,7 @@ class InteractiveObj : public SceneClip {
 
   bool isFrozed() const { return false; }
   // No x or y target pending.
-  bool isStatic() const;
+  bool isStatic() const { return motion_.isStatic(); }
   // The object's bounds meet the screen.
   bool isInView();
   bool isDragged() const { return dragged_; }
@@ -73,15 +64,13 @@ class InteractiveObj : public SceneClip {
   // Motion. A completion callback replaces the one pending.
   void moveTo(double tx, double ty, MoveCallback completeCall = {});
   void moveBy(double dx, double dy, MoveCallback completeCall = {});
-  void stopMove();
+  void stopMove() { motion_.stopMove(); }
   void moveToAndRelease(const rt::Point& pt, const std::shared_ptr<IDropHandler>& lastHandler);
   void moveByAndRelease(const rt::Point& pt, const std::shared_ptr<IDropHandler>& lastHandler);
-  void rotateTo(double angle);
+  void rotateTo(double angle) { motion_.rotateTo(angle); }
   void rotateBy(double delta);
-  double ySpeed() const { return ySpeed_; }
-  bool hasMoveComplete() const { return static_cast<bool>(moveCompleteCallback_); }
-  // Whether the per-frame step is registered now.
-  bool isStepping() const { return frameListener_ != 0; }
+  Motion& motion() { return motion_; }
+  const Motion& motion() const { return motion_; }
 
   void createBornInfo();
   bool hasBornInfo() const { return bornInfo_.has_value(); }
@@ -98,8 +87,7 @@ class InteractiveObj : public SceneClip {
 
   const std::string& clickSoundId() const { return clickSoundId_; }
 
-  int type = 0;
-  std::vector<vo::PropVo> propsVo;
+  vo::ItemType type = vo::ItemType::NONE;
   double bottomOffset = 0;
   double inHandRotation = 0;
   bool canReborn = true;
@@ -116,18 +104,12 @@ class InteractiveObj : public SceneClip {
   // Adds a one-shot library clip on top of `host`, played from frame 1 and removed at its last frame.
   static std::shared_ptr<rt::MovieClip> playOnce(rt::DisplayObjectContainer& host, const std::string& name);
 
-  int gravity = 1;
   double inHandLimit = 50;
   double selectedScale = 1.2;
   bool canPack = true;
   std::optional<rt::Rectangle> areaRect;
 
  private:
-  struct PendingTouch {
-    std::shared_ptr<vo::TouchedPointItem> item;
-    double times = 0;
-    rt::Point pt;
-  };
   struct BornInfo {
     double x = 0, y = 0, rotation = 0;
     std::weak_ptr<rt::DisplayObjectContainer> parent;
@@ -138,35 +120,26 @@ class InteractiveObj : public SceneClip {
   };
 
   void onPress(rt::Event& e);
-  void onRootMove(rt::Event& e);
-  void onRootRelease(rt::Event& e);
   void onTick(core::Record& r);
   void listenTicker();
   void releaseTicker();
   void stopJudging();
-  void onFrame();
-  void startStepping();
-  void stopStepping();
   void endReborn();
   void scaleTo(double s, bool resetRotation);
   void takeAway();
 
   std::string clickSoundId_;
   MouseTouch::Registration press_;
-  MouseTouch::Registration rootMove_;
-  MouseTouch::Registration rootUp_;
-  std::weak_ptr<rt::DisplayObject> root_;
+  std::shared_ptr<PressJudge> judge_;
   rt::ListenerId addedListener_ = 0;
-  rt::ListenerId frameListener_ = 0;
-  bool tickerListening_ = false;
-  std::optional<PendingTouch> pending_;
+  bool tickerListening_ = false;  // while respawning
+  // The press being judged.
+  std::shared_ptr<vo::TouchedPointItem> pending_;
   bool dragged_ = false;
   bool reborning_ = false;
   bool destroyed_ = false;
 
-  double ySpeed_ = 0;
-  long long lastStamp_ = 0;
-  MoveCallback moveCompleteCallback_;
+  Motion motion_;
   std::optional<BornInfo> bornInfo_;
 };
 

@@ -11,7 +11,7 @@ namespace ui::base {
 RT_REGISTER_CLASS("ui.base.Person", Person);
 
 Person::Person() {
-  type = vo::Constant::TYPE_PERSON;
+  type = vo::ItemType::PERSON;
 }
 
 void Person::setNumber(int n) {

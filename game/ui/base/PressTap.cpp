@@ -13,17 +13,17 @@ void PressTap::unwatch(rt::DisplayObject& view) {
   MouseTouch::removeEventListener(view, up_);
   down_ = {};
   up_ = {};
-  press_.reset();
+  rule_.forget();
 }
 
 void PressTap::onPress(rt::Event& e) {
-  press_ = Press{MouseTouch::getTouchID(e), MouseTouch::getStagePt(e)};
+  rule_.press(e);
 }
 
 void PressTap::onRelease(rt::Event& e) {
-  if (!press_ || MouseTouch::getTouchID(e) != press_->id) return;
-  const bool near = rt::Point::distance(MouseTouch::getStagePt(e), press_->pt) < MAX_DISTANCE;
-  press_.reset();
+  if (!rule_.sameFinger(e)) return;
+  const bool near = !rule_.tooFar(e);
+  rule_.forget();
   if (near && onTap_) onTap_();
 }
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "game/MouseTouch.h"
+#include "game/TapRule.h"
 #include "runtime/DisplayObject.h"
 
 namespace ui::base {
@@ -19,18 +19,14 @@ class PressTap {
   // Listens for presses and releases on `view` (listeners on the view itself; they die with it).
   void watch(rt::DisplayObject& view, std::function<void()> onTap);
   void unwatch(rt::DisplayObject& view);
-  bool hasPress() const { return press_.has_value(); }
+  bool hasPress() const { return rule_.pressed(); }
 
  private:
-  struct Press {
-    int id = 0;
-    rt::Point pt;
-  };
   void onPress(rt::Event& e);
   void onRelease(rt::Event& e);
 
   std::function<void()> onTap_;
-  std::optional<Press> press_;
+  TapRule rule_{{.maxDistance = MAX_DISTANCE, .designUnits = false}};
   MouseTouch::Registration down_;
   MouseTouch::Registration up_;
 };

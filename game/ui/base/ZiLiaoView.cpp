@@ -21,7 +21,7 @@ void ZiLiaoView::onTap(const rt::Point&) {
   if (idx < FIRST_IDX || idx > LAST_IDX) return;
   core::Record data;
   data.set("idx", idx);
-  events::ExEvent evt(events::ExEvent::QA, data, true);
+  events::ExEvent evt(events::msg::QA, data, true);
   dispatchEvent(evt);
 }
 

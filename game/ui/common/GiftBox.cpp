@@ -32,7 +32,7 @@ std::shared_ptr<ui::base::IDropHandler> holderOf(const rt::DisplayObject& box) {
 }  // namespace
 
 GiftBox::GiftBox() {
-  type = vo::Constant::TYPE_GIFT_BOX;
+  type = vo::ItemType::GIFT_BOX;
   gotoAndStop(1);
 }
 
@@ -62,7 +62,7 @@ void GiftBox::handleAsClick() {
     item->view = content;
     item->touchedPoint = {content->x(), content->y()};
     item->curPoint = content->parent() ? content->parent()->localToGlobal(item->touchedPoint) : item->touchedPoint;
-    events::DragEvent evt(events::DragEvent::DRAG_DROP, item, std::dynamic_pointer_cast<rt::DisplayObject>(holder));
+    events::DragEvent evt(events::msg::DRAG_DROP, item, std::dynamic_pointer_cast<rt::DisplayObject>(holder));
     content->dispatchEvent(evt);
     content->giftIn();
   }

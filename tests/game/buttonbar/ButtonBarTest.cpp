@@ -17,6 +17,7 @@
 #include "game/controller/RateController.h"
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/events/Messages.h"
 #include "game/ui/CrossPromo.h"
 #include "game/vo/GameData.h"
 #include "runtime/Library.h"
@@ -61,9 +62,9 @@ class BarHost {
     ScreenSolution::getInstance()->update(o.width, o.height);
     bar = CrossPromo::getInstance();
     g.host.stage().addChild(bar);
-    g.host.stage().addEventListener(CrossPromo::BACK_2_MAIN, [this](rt::Event& e) { heard.push_back(e.type()); });
-    bar->addEventListener(CrossPromo::BACK_TO_HALL, [this](rt::Event& e) { heard.push_back(e.type()); });
-    bar->addEventListener(CrossPromo::SHOW_COLLECTION, [this](rt::Event& e) { heard.push_back(e.type()); });
+    g.host.stage().addEventListener(events::msg::BACK_2_MAIN, [this](rt::Event& e) { heard.push_back(e.type()); });
+    bar->addEventListener(events::msg::BACK_TO_HALL, [this](rt::Event& e) { heard.push_back(e.type()); });
+    bar->addEventListener(events::msg::SHOW_COLLECTION, [this](rt::Event& e) { heard.push_back(e.type()); });
   }
 
   std::shared_ptr<rt::DisplayObject> child(const char* name) const { return bar->getChildByName(name); }
@@ -274,10 +275,10 @@ TEST(ButtonBarTest, EachTapReachesItsAction) {
     bool opensMoreApps;              // the maker's more-apps page, outside the game
   };
   const Case cases[] = {
-      {"btnBack", true, {CrossPromo::BACK_TO_HALL}, true, false},
+      {"btnBack", true, {events::msg::BACK_TO_HALL}, true, false},
       {"btnMap", true, {}, true, false},  // shows and does nothing else
-      {"btnHome", true, {CrossPromo::BACK_2_MAIN}, false, false},
-      {"btnCollection", true, {CrossPromo::SHOW_COLLECTION}, false, false},
+      {"btnHome", true, {events::msg::BACK_2_MAIN}, false, false},
+      {"btnCollection", true, {events::msg::SHOW_COLLECTION}, false, false},
       {"btnMore", false, {}, false, true},
   };
   for (const auto& c : cases) {

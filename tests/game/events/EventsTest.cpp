@@ -17,7 +17,7 @@ struct Tree {
   std::string heard;
   Tree() {
     parent->addChild(child);
-    for (const char* type : {events::ExEvent::QA, events::ExEvent::PERSON_PANEL_MOVE, events::DragEvent::DRAG_START})
+    for (const char* type : {events::msg::QA, events::msg::PERSON_PANEL_MOVE, events::msg::DRAG_START})
       parent->addEventListener(type, [this](rt::Event& e) {
         heard += e.type();
         if (auto* ex = e.as<events::ExEvent>())
@@ -38,19 +38,19 @@ TEST(GameEvents, WhatRisesToTheParentAndWhatItCarries) {
   const Case cases[] = {
       {"a rising record event",
        [](rt::DisplayObject& o) {
-         events::ExEvent e(events::ExEvent::QA, core::Record().set("idx", 12), true);
+         events::ExEvent e(events::msg::QA, core::Record().set("idx", 12), true);
          o.dispatchEvent(e);
        },
        "QA idx=12;"},
       {"a data event does not rise unless asked",
        [](rt::DisplayObject& o) {
-         events::ExEvent e(events::ExEvent::QA, core::Record().set("idx", 12));
+         events::ExEvent e(events::msg::QA, core::Record().set("idx", 12));
          o.dispatchEvent(e);
        },
        ""},
       {"a bare number, sent again as a copy",
        [](rt::DisplayObject& o) {
-         events::ExEvent e(events::ExEvent::PERSON_PANEL_MOVE, -1.0, true);
+         events::ExEvent e(events::msg::PERSON_PANEL_MOVE, -1.0, true);
          o.dispatchEvent(e);
          auto again = e.clone();
          o.dispatchEvent(again);
@@ -60,7 +60,7 @@ TEST(GameEvents, WhatRisesToTheParentAndWhatItCarries) {
        [](rt::DisplayObject& o) {
          auto item = std::make_shared<vo::TouchedPointItem>();
          item->touchedId = -9999;
-         events::DragEvent e(events::DragEvent::DRAG_START, item);
+         events::DragEvent e(events::msg::DRAG_START, item);
          o.dispatchEvent(e);
          auto again = e.clone();
          o.dispatchEvent(again);
@@ -75,7 +75,7 @@ TEST(GameEvents, WhatRisesToTheParentAndWhatItCarries) {
 }
 
 TEST(GameEvents, CopiesKeepFlagsAndPayload) {
-  events::ExEvent e("Lamp", core::Record().set("str", "lamp1").set("visible", true), true, true);
+  events::ExEvent e(events::msg::LAMP, core::Record().set("str", "lamp1").set("visible", true), true, true);
   const auto copy = e.clone();
   EXPECT_TRUE(copy.bubbles());
   EXPECT_TRUE(copy.cancelable());
@@ -84,7 +84,7 @@ TEST(GameEvents, CopiesKeepFlagsAndPayload) {
   EXPECT_FALSE(copy.hasNumber());
 
   auto handler = std::make_shared<rt::Sprite>();
-  events::DragEvent d(events::DragEvent::DRAG_DROP, std::make_shared<vo::TouchedPointItem>(), handler, false);
+  events::DragEvent d(events::msg::DRAG_DROP, std::make_shared<vo::TouchedPointItem>(), handler, false);
   const auto dcopy = d.clone();
   EXPECT_EQ(dcopy.lastHandler, handler);
   EXPECT_EQ(dcopy.touchedPointItem, d.touchedPointItem);

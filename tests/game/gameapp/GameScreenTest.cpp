@@ -50,7 +50,7 @@ class ScreenHost {
   }
 
   void selectBook(int idx) {
-    events::ExEvent e(events::ExEvent::SELECT_BOOK, core::Record().set("idx", idx), true);
+    events::ExEvent e(events::msg::SELECT_BOOK, core::Record().set("idx", idx), true);
     app->selectPage()->dispatchEvent(e);
   }
   void settle() {
@@ -162,7 +162,7 @@ TEST(GameScreenTest, TheSwapStopsScrollAndLiftAndPlacesDragsBeforeTheHallGoes) {
 
   h.app->back2Hall();
   bool checked = false;
-  h.app->curtain()->addEventListener("ZhuanChangMiddle", [&](rt::Event&) {
+  h.app->curtain()->addEventListener(events::msg::ZHUAN_CHANG_MIDDLE, [&](rt::Event&) {
     // The screen's own handler ran first (it was installed first).
     checked = true;
     EXPECT_FALSE(h.app->scroller()->isTicking());
@@ -310,7 +310,7 @@ TEST(GameScreenTest, AnObjectAlreadyDraggedIsNotAddedTwice) {
   auto item = std::make_shared<vo::TouchedPointItem>();
   item->view = a;
   item->touchedId = 6;
-  events::DragEvent again(events::DragEvent::DRAG_START, item);
+  events::DragEvent again(events::msg::DRAG_START, item);
   a->dispatchEvent(again);
   EXPECT_EQ(h.app->dragList().size(), 1u);
   h.g.host.touchUp(1, 330, 760);
@@ -414,7 +414,7 @@ TEST(GameScreenTest, CharactersComeFromTheTrayByNumber) {
     auto p = panel->getPerson(n);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->number(), n);
-    EXPECT_EQ(p->type, vo::Constant::TYPE_PERSON);
+    EXPECT_EQ(p->type, vo::ItemType::PERSON);
     EXPECT_EQ(vo::SceneItemInfo::personLookup(n), p);
   }
   EXPECT_EQ(panel->getPerson(0), nullptr);
@@ -439,7 +439,7 @@ TEST(GameScreenTest, CharactersComeFromTheTrayByNumber) {
 TEST(GameScreenTest, EffectClipsLeaveTheEffectLayerWhenTheyEnd) {
   ScreenHost h;
   h.enter(2);
-  for (const char* type : {events::ExEvent::SHOW_SMOKE, events::ExEvent::SHOW_DUAN_ZAO_ANI}) {
+  for (const char* type : {events::msg::SHOW_SMOKE, events::msg::SHOW_DUAN_ZAO_ANI}) {
     SCOPED_TRACE(type);
     events::ExEvent e(type, core::Record().set("pt", rt::Point{500, 500}), true);
     h.app->curStore()->dispatchEvent(e);

@@ -34,12 +34,12 @@ class Scenery : public rt::MovieClip, public ui::base::ISceneItem {
 
 class Crate : public ui::base::InteractiveObj {
  public:
-  Crate() { type = vo::Constant::TYPE_CUP; }
+  Crate() { type = vo::ItemType::CUP; }
 };
 
 class Character : public ui::base::InteractiveObj {
  public:
-  Character() { type = vo::Constant::TYPE_PERSON; }
+  Character() { type = vo::ItemType::PERSON; }
 };
 
 // A shelf that takes crates whose bottom middle lies over its board (own space x -120..120, y -200..-100) and

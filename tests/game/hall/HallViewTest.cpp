@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/events/Messages.h"
 #include "game/hall/FixtureHall.h"
 #include "game/ui/base/SortChildren.h"
 #include "runtime/render/Shapes.h"
@@ -62,8 +63,8 @@ TEST(HallViewTest, FirstVisitOrdersStaticBehindMoversBehindTopWhateverTheTableOr
   HallHost h;
   auto hall = h.showHall();
   EXPECT_EQ(childNames(*hall->itemsLayer()),
-            (std::vector<std::string>{"plinthE", "plinthB", "crateD", "lamp1", "crateA", "shelf", "throne",
-                                      "person3", "banner"}));
+            (std::vector<std::string>{"plinthE", "plinthB", "crateD", "lamp1", "crateA", "shelf", "throne", "person3",
+                                      "banner"}));
   EXPECT_EQ(hall->getChildAt(hall->numChildren() - 1), hall->itemsLayer());
   EXPECT_EQ(hall->sceneItems().size(), 10u);  // farCrate is known but culled
   EXPECT_FALSE(inLayer(hall, "farCrate"));
@@ -127,15 +128,15 @@ TEST(HallViewTest, PutDownObjectsTakeTheirPlaceByTheAttachRules) {
   auto hall = h.showHall();
   struct Case {
     const char* name;
-    int type;
+    vo::ItemType type;
     double y;
     const char* inFrontOf;  // the child just behind it
     const char* behind;     // the child just in front of it ("" = frontmost)
   };
   const std::vector<Case> cases = {
-      {"low on the floor", vo::Constant::TYPE_CUP, 1050, "person3", "banner"},
-      {"high on the wall", vo::Constant::TYPE_CUP, 500, "plinthB", "crateD"},
-      {"floating", vo::Constant::TYPE_BUBBLE, 120, "person3", "banner"},
+      {"low on the floor", vo::ItemType::CUP, 1050, "person3", "banner"},
+      {"high on the wall", vo::ItemType::CUP, 500, "plinthB", "crateD"},
+      {"floating", vo::ItemType::BUBBLE, 120, "person3", "banner"},
   };
   for (const auto& c : cases) {
     auto crate = h.crate();
@@ -197,23 +198,22 @@ TEST(HallViewTest, DraggingOverTheHallAnnouncesAllButCharactersAndCarts) {
   auto hall = h.showHall();
   int heard = 0;
   auto receiver = std::make_shared<int>();
-  vo::Constant::moveListener()->addListener(vo::Constant::MOVE_CHECK, receiver, [&](core::Record& r) {
+  vo::Constant::moveListener()->addListener(events::msg::MOVE_CHECK, receiver, [&](core::Record& r) {
     EXPECT_TRUE(r.object("view"));
     ++heard;
   });
   struct Case {
-    int type;
+    vo::ItemType type;
     int heard;
   };
-  for (const Case c : {Case{vo::Constant::TYPE_CUP, 1}, Case{vo::Constant::TYPE_PERSON, 0},
-                       Case{vo::Constant::TYPE_CART, 0}}) {
+  for (const Case c : {Case{vo::ItemType::CUP, 1}, Case{vo::ItemType::PERSON, 0}, Case{vo::ItemType::CART, 0}}) {
     heard = 0;
     auto crate = h.crate();
     crate->type = c.type;
     vo::TouchedPointItem item;
     item.view = crate;
     hall->handleEnter(item);
-    EXPECT_EQ(heard, c.heard) << c.type;
+    EXPECT_EQ(heard, c.heard) << static_cast<int>(c.type);
   }
 }
 

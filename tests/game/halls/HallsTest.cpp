@@ -55,7 +55,7 @@ const std::vector<HallCase>& halls() {
 
 class Resident : public ui::base::InteractiveObj {
  public:
-  Resident() { type = vo::Constant::TYPE_PERSON; }
+  Resident() { type = vo::ItemType::PERSON; }
 };
 
 // The game host with twenty stand-in characters for the tray's registry.

@@ -8,12 +8,12 @@ using scenetest::boxed;
 using scenetest::SceneHost;
 using ui::base::IDropHandler;
 using ui::base::InteractiveObj;
-using vo::Constant;
+using vo::ItemType;
 
 // A target that accepts whatever its lists let through, with lists and holders set from outside.
 class Shelf : public ui::base::DropContainer {
  public:
-  void setLists(std::vector<int> accept, std::vector<int> refuse) {
+  void setLists(std::vector<ItemType> accept, std::vector<ItemType> refuse) {
     acceptableList = std::move(accept);
     disacceptableList = std::move(refuse);
   }
@@ -26,7 +26,7 @@ class Shelf : public ui::base::DropContainer {
 
 class Person : public ui::base::InteractiveContainer {
  public:
-  Person() { type = Constant::TYPE_PERSON; }
+  Person() { type = ItemType::PERSON; }
   void listHolder(const std::shared_ptr<rt::DisplayObjectContainer>& c) { childContainers.push_back(c); }
 
  protected:
@@ -39,7 +39,7 @@ vo::TouchedPointItem dropOf(const std::shared_ptr<rt::DisplayObject>& view) {
   return item;
 }
 
-std::shared_ptr<InteractiveObj> ofType(int type) {
+std::shared_ptr<InteractiveObj> ofType(ItemType type) {
   auto o = boxed<InteractiveObj>();
   o->type = type;
   return o;
@@ -58,28 +58,20 @@ class DropTargetTest : public ::testing::Test {
 TEST_F(DropTargetTest, TheTypeListsDecide) {
   struct Case {
     const char* what;
-    std::vector<int> accept, refuse;
-    int type;
+    std::vector<ItemType> accept, refuse;
+    ItemType type;
     bool taken;
   };
   const Case cases[] = {
-      {"only stones: a stone", {Constant::TYPE_STONE}, {}, Constant::TYPE_STONE, true},
-      {"only stones: a cart", {Constant::TYPE_STONE}, {}, Constant::TYPE_CART, false},
-      {"only stones: a character", {Constant::TYPE_STONE}, {}, Constant::TYPE_PERSON, false},
-      {"only stones: a key, though no list refuses it",
-       {Constant::TYPE_STONE},
-       {Constant::TYPE_KEY},
-       Constant::TYPE_KEY,
-       false},
-      {"only stones, whatever the refusals",
-       {Constant::TYPE_STONE},
-       {Constant::TYPE_STONE},
-       Constant::TYPE_STONE,
-       true},
-      {"default lists: a cart", {}, {Constant::TYPE_CART}, Constant::TYPE_CART, false},
-      {"default lists: a character", {}, {Constant::TYPE_CART}, Constant::TYPE_PERSON, true},
-      {"default lists: an apple", {}, {Constant::TYPE_CART}, Constant::TYPE_APPLE, true},
-      {"characters refused", {}, {Constant::TYPE_CART, Constant::TYPE_PERSON}, Constant::TYPE_PERSON, false},
+      {"only stones: a stone", {ItemType::STONE}, {}, ItemType::STONE, true},
+      {"only stones: a cart", {ItemType::STONE}, {}, ItemType::CART, false},
+      {"only stones: a character", {ItemType::STONE}, {}, ItemType::PERSON, false},
+      {"only stones: a key, though no list refuses it", {ItemType::STONE}, {ItemType::KEY}, ItemType::KEY, false},
+      {"only stones, whatever the refusals", {ItemType::STONE}, {ItemType::STONE}, ItemType::STONE, true},
+      {"default lists: a cart", {}, {ItemType::CART}, ItemType::CART, false},
+      {"default lists: a character", {}, {ItemType::CART}, ItemType::PERSON, true},
+      {"default lists: an apple", {}, {ItemType::CART}, ItemType::APPLE, true},
+      {"characters refused", {}, {ItemType::CART, ItemType::PERSON}, ItemType::PERSON, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,7 +90,7 @@ TEST_F(DropTargetTest, AHiddenTargetAndEveryTargetInsideItAcceptNothing) {
   h.hall->layer->addChild(clip);
   clip->addChild(outer);
   outer->addChild(inner);
-  const auto apple = dropOf(ofType(Constant::TYPE_APPLE));
+  const auto apple = dropOf(ofType(ItemType::APPLE));
   ASSERT_NE(outer->findHandler(apple), nullptr);
 
   outer->setVisible(false);
@@ -124,7 +116,7 @@ TEST_F(DropTargetTest, NestedTargetsAreAskedFirstInHolderAndChildOrder) {
   holderB->addChild(b0);
   shelf->addChild(own);
   h.hall->layer->addChild(shelf);
-  const auto apple = dropOf(ofType(Constant::TYPE_APPLE));
+  const auto apple = dropOf(ofType(ItemType::APPLE));
 
   struct Step {
     const char* what;
@@ -140,7 +132,7 @@ TEST_F(DropTargetTest, NestedTargetsAreAskedFirstInHolderAndChildOrder) {
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.what);
-    if (s.hide) s.hide->setLists({Constant::TYPE_STONE}, {});
+    if (s.hide) s.hide->setLists({ItemType::STONE}, {});
     EXPECT_EQ(shelf->findHandler(apple).get(), s.expected);
   }
 }
@@ -151,7 +143,7 @@ TEST_F(DropTargetTest, TheLastHandlerIsSkippedButTargetsRestingOnItAreAsked) {
   shelf->addChild(holder);
   shelf->listHolder(holder);
   h.hall->layer->addChild(shelf);
-  const auto apple = dropOf(ofType(Constant::TYPE_APPLE));
+  const auto apple = dropOf(ofType(ItemType::APPLE));
   EXPECT_EQ(shelf->findHandler(apple, asHandler(shelf)), nullptr);
   auto resting = rt::makeObject<Shelf>();
   holder->addChild(resting);
@@ -165,7 +157,7 @@ TEST_F(DropTargetTest, ACharacterIsNeverOfferedToItselfAndAsksOnlyTheHoldersItLi
   auto inHand = rt::makeObject<Shelf>();
   hand->addChild(inHand);
   h.hall->layer->addChild(person);
-  const auto apple = dropOf(ofType(Constant::TYPE_APPLE));
+  const auto apple = dropOf(ofType(ItemType::APPLE));
 
   EXPECT_EQ(person->findHandler(dropOf(person)), nullptr);
   EXPECT_EQ(person->findHandler(apple).get(), asHandler(person)) << "its own children are not asked";
@@ -176,7 +168,7 @@ TEST_F(DropTargetTest, ACharacterIsNeverOfferedToItselfAndAsksOnlyTheHoldersItLi
 TEST_F(DropTargetTest, OffTheDisplayACharacterTakesNothingWhileAPlacedTargetStillDoes) {
   auto person = rt::makeObject<Person>();
   auto shelf = rt::makeObject<Shelf>();
-  const auto apple = dropOf(ofType(Constant::TYPE_APPLE));
+  const auto apple = dropOf(ofType(ItemType::APPLE));
   EXPECT_EQ(person->findHandler(apple), nullptr);
   EXPECT_EQ(shelf->findHandler(apple).get(), asHandler(shelf));
 }
@@ -187,7 +179,7 @@ TEST_F(DropTargetTest, ACulledTargetFindsTheDroppedPointThroughItsItemsLayer) {
   auto info = vo::SceneItemInfo::create({.x = 600, .y = 500, .c = "", .view = shelf}, h.hall->layer);
   shelf->setX(1000);
   shelf->setY(500);
-  auto apple = ofType(Constant::TYPE_APPLE);
+  auto apple = ofType(ItemType::APPLE);
   apple->setX(1000 - 300 + 40);  // on the stage, above the shelf's place
   apple->setY(470);
   h.stage.addChild(apple);

@@ -8,7 +8,7 @@
 namespace {
 
 using scenetest::SceneHost;
-using ui::base::action;
+using ui::base::Action;
 
 class GenericItemsTest : public ::testing::Test {
  protected:
@@ -29,15 +29,15 @@ TEST_F(GenericItemsTest, FoodTellsTheFoodHubWhileDraggedAndOnceWhenLetGo) {
   std::vector<std::shared_ptr<rt::DisplayObject>> heard;
   auto receiver = std::make_shared<int>(0);
   vo::GameData::foodListener()->addListener(receiver, [&](core::Record& r) { heard.push_back(r.object("obj")); });
-  for (int i = 0; i < 3; ++i) food->doAction(action("DragMove"));
-  food->doAction(action("DragStop"));
+  for (int i = 0; i < 3; ++i) food->doAction(Action::DragMove);
+  food->doAction(Action::DragStop);
   using Objects = std::vector<std::shared_ptr<rt::DisplayObject>>;
   EXPECT_EQ(heard, (Objects{food, food, food, nullptr}));
   heard.clear();
-  food->doAction(action("DragStart"));
-  food->doAction(action("SELECTED"));
+  food->doAction(Action::DragStart);
+  food->doAction(Action::SELECTED);
   EXPECT_TRUE(heard.empty());
-  food->doAction(action("RELEASED"));
+  food->doAction(Action::RELEASED);
   EXPECT_EQ(heard, Objects{nullptr});
   EXPECT_TRUE(food->canEat());
 }
@@ -155,7 +155,7 @@ TEST_F(GenericItemsTest, AnInfoBoardAsksForTheQuizOfItsExhibitOneTo27Only) {
     h.g.host.touchDown(1, 1000, 450);
     h.step(c.heldMs / 10);
     h.g.host.touchUp(1, 1000, 450);
-    ASSERT_EQ(h.count("QA"), c.sent ? 1u : 0u);
+    ASSERT_EQ(h.count(events::msg::QA), c.sent ? 1u : 0u);
     if (c.sent) {
       EXPECT_EQ(h.heard[0].data.number("idx"), c.idx);
     }

@@ -7,14 +7,14 @@ namespace {
 
 using scenetest::boxed;
 using scenetest::SceneHost;
-using ui::base::action;
+using ui::base::Action;
 using ui::base::InteractiveObj;
 
 class Watched : public InteractiveObj {
  public:
-  void doAction(const core::Record& a) override {
+  void doAction(const ui::base::ActionObj& a) override {
     InteractiveObj::doAction(a);
-    actions.push_back(a.text("type"));
+    actions.push_back(ui::base::actionName(a.type));
   }
   std::vector<std::string> actions;
 };
@@ -50,14 +50,14 @@ TEST_F(TouchTest, HeldTimeAndMovedDistanceDecideBetweenTapAndDrag) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     h.heard.clear();
-    obj->doAction(action("DragStop"));
+    obj->doAction(Action::DragStop);
     obj->actions.clear();
     controller::ScreenSolution::getInstance()->scale = c.scale;
     h.g.host.touchDown(3, 520, 520);
     h.step(c.heldFrames);
     if (c.moveBy > 0) h.g.host.touchMove(3, 520 + c.moveBy, 520);
     h.g.host.touchUp(3, 520 + c.moveBy, 520);
-    ASSERT_EQ(h.count("drag_start"), c.drag ? 1u : 0u);
+    ASSERT_EQ(h.count(events::msg::DRAG_START), c.drag ? 1u : 0u);
     const std::vector<std::string> tap{"SELECTED", "RELEASED"};
     const std::vector<std::string> drag{"SELECTED"};
     EXPECT_EQ(obj->actions, c.drag ? drag : tap);
@@ -85,7 +85,7 @@ TEST_F(TouchTest, TapPlaysTheClickOnceScalesUpAndBackAndLeavesTheObjectInPlace) 
   EXPECT_DOUBLE_EQ(obj->scaleY(), 1);
   EXPECT_EQ(obj->x(), 500);
   EXPECT_EQ(obj->y(), 500);
-  EXPECT_EQ(h.count("drag_start"), 0u);
+  EXPECT_EQ(h.count(events::msg::DRAG_START), 0u);
 }
 
 TEST_F(TouchTest, OtherFingersNeitherJudgeThePendingTouchNorPickUpADraggedObject) {
@@ -93,24 +93,24 @@ TEST_F(TouchTest, OtherFingersNeitherJudgeThePendingTouchNorPickUpADraggedObject
   h.g.host.touchDown(2, 900, 900);  // elsewhere on the stage
   h.g.host.touchMove(2, 1500, 900);
   h.g.host.touchUp(2, 1500, 900);
-  EXPECT_EQ(h.count("drag_start"), 0u);
+  EXPECT_EQ(h.count(events::msg::DRAG_START), 0u);
   EXPECT_EQ(obj->actions, std::vector<std::string>{"SELECTED"});
 
   h.step(13);
-  ASSERT_EQ(h.count("drag_start"), 1u);
+  ASSERT_EQ(h.count(events::msg::DRAG_START), 1u);
   bool reachedStage = false;
   h.stage.addEventListener(rt::events::TOUCH_BEGIN, [&](rt::Event&) { reachedStage = true; });
   h.g.host.touchDown(4, 530, 530);
   h.step(20);
   h.g.host.touchUp(4, 530, 530);
-  EXPECT_EQ(h.count("drag_start"), 1u) << "a second finger starts no second drag";
+  EXPECT_EQ(h.count(events::msg::DRAG_START), 1u) << "a second finger starts no second drag";
   EXPECT_EQ(obj->actions, std::vector<std::string>{"SELECTED"});
   EXPECT_FALSE(reachedStage) << "the refused press still does not reach the hall";
 
-  obj->doAction(action("DragStop"));
+  obj->doAction(Action::DragStop);
   h.g.host.touchDown(4, 530, 530);
   h.step(13);
-  EXPECT_EQ(h.count("drag_start"), 2u) << "free again once the drag has ended";
+  EXPECT_EQ(h.count(events::msg::DRAG_START), 2u) << "free again once the drag has ended";
 }
 
 TEST_F(TouchTest, ASecondPressBeforeTheFirstIsJudgedTakesOver) {
@@ -126,7 +126,7 @@ TEST_F(TouchTest, Prepare4DragStartsADragAtOnceWithoutSelecting) {
   auto handler = rt::makeObject<ui::base::DropContainer>();
   rt::TouchEvent press(rt::events::TOUCH_BEGIN, true, 6, {700, 300});
   obj->prepare4Drag(press, std::dynamic_pointer_cast<ui::base::IDropHandler>(handler));
-  ASSERT_EQ(h.count("drag_start"), 1u);
+  ASSERT_EQ(h.count(events::msg::DRAG_START), 1u);
   EXPECT_EQ(h.heard[0].item->touchedId, 6);
   EXPECT_EQ(h.heard[0].item->curPoint, rt::Point(700, 300));
   EXPECT_EQ(h.heard[0].lastHandler, handler);
@@ -139,18 +139,18 @@ TEST_F(TouchTest, Prepare4DragStartsADragAtOnceWithoutSelecting) {
 
 TEST_F(TouchTest, AnObjectInAHandIsShrunkToTheHandLimit) {
   auto wide = boxed<InteractiveObj>(120, 30);
-  wide->doAction(action("inHand"));
+  wide->doAction(Action::inHand);
   EXPECT_DOUBLE_EQ(wide->scaleX(), 50.0 / 120);
   EXPECT_DOUBLE_EQ(wide->scaleY(), 50.0 / 120);
   auto narrow = boxed<InteractiveObj>(40, 30);
-  narrow->doAction(action("inHand"));
+  narrow->doAction(Action::inHand);
   EXPECT_DOUBLE_EQ(narrow->scaleX(), 1);
 }
 
 TEST_F(TouchTest, ReleaseSelfHandsTheObjectToTheHallSkippingTheLastHandler) {
   auto shelf = rt::makeObject<ui::base::DropContainer>();
   obj->releaseSelf(std::dynamic_pointer_cast<ui::base::IDropHandler>(shelf));
-  ASSERT_EQ(h.count("drag_drop"), 1u);
+  ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u);
   EXPECT_EQ(h.heard[0].item->view, obj);
   EXPECT_EQ(h.heard[0].item->touchedId, 0);
   EXPECT_EQ(h.heard[0].lastHandler, shelf);
@@ -222,31 +222,31 @@ TEST_F(MotionTest, AFallOf300PixelsLandsBouncesOnceAndSettles) {
   obj->moveBy(0, 300);
   h.step(38);
   EXPECT_NEAR(obj->y(), 100 + 0.2 * 38 * 39, 1e-6) << "y grows by speed x dt, speed by 0.004 x dt";
-  EXPECT_NEAR(obj->ySpeed(), 1.52, 1e-9);
+  EXPECT_NEAR(obj->motion().ySpeed(), 1.52, 1e-9);
   h.step();
   EXPECT_DOUBLE_EQ(obj->y(), 400) << "lands on the target at 390 ms";
-  EXPECT_NEAR(obj->ySpeed(), -0.78, 1e-9) << "bounces at half the landing speed";
-  EXPECT_FALSE(obj->propsVo.empty());
+  EXPECT_NEAR(obj->motion().ySpeed(), -0.78, 1e-9) << "bounces at half the landing speed";
+  EXPECT_FALSE(obj->motion().targets().empty());
   h.step();
   EXPECT_LT(obj->y(), 400);
   int frames = 0;
-  while (!obj->propsVo.empty() && frames < 100) {
+  while (!obj->motion().targets().empty() && frames < 100) {
     h.step();
     ++frames;
   }
   EXPECT_GE(frames, 36);
   EXPECT_LE(frames, 38);
   EXPECT_DOUBLE_EQ(obj->y(), 400);
-  EXPECT_NEAR(obj->ySpeed(), -0.39, 0.03) << "the second landing's bounce is under 0.5 and ends the fall";
-  EXPECT_FALSE(obj->isStepping()) << "at rest, no per-frame step";
+  EXPECT_NEAR(obj->motion().ySpeed(), -0.39, 0.03) << "the second landing's bounce is under 0.5 and ends the fall";
+  EXPECT_FALSE(obj->motion().isStepping()) << "at rest, no per-frame step";
 }
 
 TEST_F(MotionTest, TheFallSpeedIsCappedAt4PixelsPerMillisecond) {
   obj->moveBy(0, 5000);
   h.step(100);
-  EXPECT_NEAR(obj->ySpeed(), 4, 1e-9);
+  EXPECT_NEAR(obj->motion().ySpeed(), 4, 1e-9);
   h.step(10);
-  EXPECT_DOUBLE_EQ(obj->ySpeed(), 4);
+  EXPECT_DOUBLE_EQ(obj->motion().ySpeed(), 4);
 }
 
 TEST_F(MotionTest, MovesAgainstGravityOrToTheSameHeightLandInTheNextFrame) {
@@ -256,7 +256,7 @@ TEST_F(MotionTest, MovesAgainstGravityOrToTheSameHeightLandInTheNextFrame) {
     obj->moveBy(0, dy);
     h.step();
     EXPECT_DOUBLE_EQ(obj->y(), start + dy);
-    EXPECT_TRUE(obj->propsVo.empty());
+    EXPECT_TRUE(obj->motion().targets().empty());
   }
 }
 
@@ -285,7 +285,7 @@ TEST_F(MotionTest, ANewMoveKeepsPendingTargetsAndReplacesTheCallback) {
   int first = 0, second = 0;
   obj->moveTo(400, 100, [&] { ++first; });
   obj->moveTo(300, 100, [&] { ++second; });
-  EXPECT_EQ(obj->propsVo.size(), 4u);
+  EXPECT_EQ(obj->motion().targets().size(), 4u);
   h.step(60);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
@@ -305,16 +305,16 @@ TEST_F(MotionTest, PickingTheObjectUpDropsItsTargetsAndPendingCompletion) {
   h.step(2);
   h.g.host.touchDown(1, obj->x() + 10, obj->y() + 10);
   h.step(3);
-  EXPECT_TRUE(obj->propsVo.empty());
+  EXPECT_TRUE(obj->motion().targets().empty());
   EXPECT_EQ(calls, 0);
-  EXPECT_FALSE(obj->isStepping());
+  EXPECT_FALSE(obj->motion().isStepping());
   h.g.host.touchUp(1, obj->x() + 10, obj->y() + 10);
 
   // "SELECTED" from elsewhere (the tray) removes x and y only; the completion still fires.
   obj->moveBy(500, 0, [&] { ++calls; });
   obj->rotateTo(90);
-  obj->doAction(action("SELECTED"));
-  EXPECT_EQ(obj->propsVo.size(), 1u);
+  obj->doAction(Action::SELECTED);
+  EXPECT_EQ(obj->motion().targets().size(), 1u);
   h.step(200);
   EXPECT_EQ(calls, 1);
 }
@@ -322,14 +322,14 @@ TEST_F(MotionTest, PickingTheObjectUpDropsItsTargetsAndPendingCompletion) {
 TEST_F(MotionTest, AResidualBounceSpeedCarriesIntoTheNextFallUntilReset) {
   obj->moveBy(0, 300);
   h.step(120);
-  const double residual = obj->ySpeed();
+  const double residual = obj->motion().ySpeed();
   ASSERT_LT(residual, 0);
   const double start = obj->y();
   obj->moveBy(0, 100);
   h.step();
   EXPECT_NEAR(obj->y(), start + (residual + 0.04) * 10, 1e-9);
 
-  obj->doAction(action("DragStop"));
+  obj->doAction(Action::DragStop);
   const double rest = obj->y();
   obj->moveBy(0, 100);
   h.step();
@@ -343,16 +343,16 @@ TEST_F(MotionTest, RotationTurnsTheShortWayAtHalfADegreePerMillisecond) {
   EXPECT_NEAR(obj->rotation(), 180, 1e-9);
   h.step(3);
   EXPECT_NEAR(obj->rotation(), -170, 1e-9);
-  EXPECT_TRUE(obj->propsVo.empty());
+  EXPECT_TRUE(obj->motion().targets().empty());
 }
 
 TEST_F(MotionTest, MoveAndReleaseHandsTheObjectBackNamingTheHandler) {
   auto shelf = rt::makeObject<ui::base::DropContainer>();
   obj->moveByAndRelease({-150, 0}, std::dynamic_pointer_cast<ui::base::IDropHandler>(shelf));
   h.step(14);
-  EXPECT_EQ(h.count("drag_drop"), 0u);
+  EXPECT_EQ(h.count(events::msg::DRAG_DROP), 0u);
   h.step();
-  ASSERT_EQ(h.count("drag_drop"), 1u);
+  ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u);
   EXPECT_DOUBLE_EQ(obj->x(), 50);
   EXPECT_EQ(h.heard[0].lastHandler, shelf);
 }

@@ -1,3 +1,4 @@
+#include "game/events/Messages.h"
 #include "game/scene/SceneFixture.h"
 #include "game/ui/base/DropContainer.h"
 #include "game/ui/base/FoodItem.h"
@@ -69,7 +70,7 @@ TEST_F(RespawnTest, HiddenForASecondThenFallsOntoItsBirthPointAndIsRegistered) {
   EXPECT_TRUE(obj->isReborning());
   h.g.host.touchDown(2, 310, 610);
   h.g.host.touchUp(2, 310, 610);
-  EXPECT_EQ(h.count("drag_start"), 0u);
+  EXPECT_EQ(h.count(events::msg::DRAG_START), 0u);
 
   h.step(99);
   EXPECT_FALSE(obj->visible());
@@ -188,12 +189,12 @@ TEST_F(PackTest, TappingABoxGivesItsGiftBackToTheHallLikeADrop) {
   obj->doPack(1);
   auto box = std::static_pointer_cast<GiftBox>(boxIn(*h.hall->layer)->shared());
   bool orderOk = false;
-  h.stage.addEventListener(events::DragEvent::DRAG_DROP, [&](rt::Event&) {
+  h.stage.addEventListener(events::msg::DRAG_DROP, [&](rt::Event&) {
     orderOk = obj->parent() == h.hall->layer && box->parent() == nullptr && h.hall->removed.size() == 1;
   });
   h.g.host.touchDown(1, 355, 630);
   h.g.host.touchUp(1, 355, 630);
-  ASSERT_EQ(h.count("drag_drop"), 1u);
+  ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u);
   EXPECT_TRUE(orderOk) << "placed in front in the box's parent, box record forgotten, box removed, then the drop";
   const auto& heard = h.heard.back();
   EXPECT_EQ(heard.item->view, obj);
@@ -216,7 +217,7 @@ TEST_F(PackTest, AGiftUnwrappedOnAHolderNamesItsTargetAsLastHandler) {
   ASSERT_NE(boxIn(*holder), nullptr);
   h.g.host.touchDown(1, 355, 630);
   h.g.host.touchUp(1, 355, 630);
-  ASSERT_EQ(h.count("drag_drop"), 1u);
+  ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u);
   EXPECT_EQ(h.heard.back().lastHandler, desk);
   EXPECT_TRUE(h.hall->removed.empty()) << "a box on a holder has no hall record";
 }
@@ -232,7 +233,7 @@ TEST_F(PackTest, AnEmptyBoxGivesOneOfTheThreeSurpriseGifts) {
   h.hall->layer->addChild(box);
   h.g.host.touchDown(1, 900, 700);
   h.g.host.touchUp(1, 900, 700);
-  ASSERT_EQ(h.count("drag_drop"), 1u);
+  ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u);
   auto gift = h.heard.back().item->viewAs<Surprise>();
   ASSERT_NE(gift, nullptr);
   EXPECT_EQ(gift->parent(), h.hall->layer);
@@ -244,10 +245,10 @@ TEST_F(PackTest, DraggingABoxMovesItWithoutUnwrapping) {
   auto* box = boxIn(*h.hall->layer);
   h.g.host.touchDown(1, 355, 630);
   h.g.host.touchMove(1, 455, 630);
-  ASSERT_EQ(h.count("drag_start"), 1u);
+  ASSERT_EQ(h.count(events::msg::DRAG_START), 1u);
   EXPECT_EQ(h.heard.back().item->view.get(), box);
   h.g.host.touchUp(1, 455, 630);
-  EXPECT_EQ(h.count("drag_drop"), 0u);
+  EXPECT_EQ(h.count(events::msg::DRAG_DROP), 0u);
   EXPECT_EQ(box->gift, obj);
 }
 
@@ -281,13 +282,13 @@ TEST_F(RespawnTest, AfterDestroyNoTickTouchOrTweenReachesTheObject) {
     h.g.host.touchUp(1, 110, 110);
     EXPECT_EQ(o->matrix(), at);
     EXPECT_EQ(o->visible(), shown);
-    EXPECT_FALSE(o->isStepping());
+    EXPECT_FALSE(o->motion().isStepping());
     EXPECT_FALSE(rt::TweenEngine::getInstance().isTweening(o));
-    EXPECT_EQ(h.count("drag_start"), 0u);
+    EXPECT_EQ(h.count(events::msg::DRAG_START), 0u);
     h.g.host.touchDown(2, 110, 110);
     h.step(20);
     h.g.host.touchUp(2, 110, 110);
-    EXPECT_EQ(h.count("drag_start"), 0u) << "no press is heard";
+    EXPECT_EQ(h.count(events::msg::DRAG_START), 0u) << "no press is heard";
     h.hall->layer->removeChild(o);
     o.reset();
     h.step(5);  // nothing registered may call into the freed object

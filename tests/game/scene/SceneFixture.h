@@ -80,12 +80,12 @@ class SceneHost {
     hall = rt::makeObject<TestHall>();
     hall->init();
     stage.addChild(hall);
-    for (const char* type : {events::DragEvent::DRAG_START, events::DragEvent::DRAG_DROP})
+    for (const char* type : {events::msg::DRAG_START, events::msg::DRAG_DROP})
       stage.addEventListener(type, [this](rt::Event& e) {
         auto* d = e.as<events::DragEvent>();
         heard.push_back({e.type(), d->touchedPointItem, d->lastHandler, {}});
       });
-    for (const char* type : {events::ExEvent::LAMP, events::ExEvent::QA})
+    for (const char* type : {events::msg::LAMP, events::msg::QA})
       stage.addEventListener(type, [this](rt::Event& e) {
         heard.push_back({e.type(), nullptr, nullptr, e.as<events::ExEvent>()->data()});
       });

@@ -17,9 +17,9 @@ class Exhibit : public ui::base::NormalSceneItem {
 class Character : public ui::base::InteractiveObj {
  public:
   Character() { scenetest::giveBox(*this, -40, -120, 80, 120); }
-  void doAction(const core::Record& a) override {
+  void doAction(const ui::base::ActionObj& a) override {
     InteractiveObj::doAction(a);
-    actions.push_back(a.text("type"));
+    actions.push_back(ui::base::actionName(a.type));
   }
   std::vector<std::string> actions;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/events/Messages.h"
 #include "game/select/SelectFixture.h"
 #include "game/ui/ZhuanChang.h"
 
@@ -19,7 +20,7 @@ class CurtainTest : public ::testing::Test {
   CurtainTest() {
     curtain = ui::ZhuanChang::getInstance();
     h.layer->addChild(curtain);
-    for (const char* type : {ui::ZhuanChang::ZHUAN_CHANG_MIDDLE, ui::ZhuanChang::ZHUAN_CHANG_COMPLETE}) {
+    for (const char* type : {events::msg::ZHUAN_CHANG_MIDDLE, events::msg::ZHUAN_CHANG_COMPLETE}) {
       curtain->addEventListener(type, [this](rt::Event& e) {
         heard.push_back({e.type(), h.now(), curtain->ani()->alpha()});
       });
@@ -51,10 +52,10 @@ TEST_F(CurtainTest, CoversInAFadeThenSendsMiddleAndAfterUncoveringComplete) {
   EXPECT_EQ(ani->alpha(), 0);
   for (int round = 0; round < 2; ++round) {
     const auto [middle, complete] = transition();
-    EXPECT_EQ(heard[0].type, ui::ZhuanChang::ZHUAN_CHANG_MIDDLE);
+    EXPECT_EQ(heard[0].type, events::msg::ZHUAN_CHANG_MIDDLE);
     EXPECT_NEAR(middle, 300, 1000.0 / 24 + 1) << round;
     EXPECT_EQ(heard[0].aniAlpha, 1);  // fully covered when the swap happens
-    EXPECT_EQ(heard[1].type, ui::ZhuanChang::ZHUAN_CHANG_COMPLETE);
+    EXPECT_EQ(heard[1].type, events::msg::ZHUAN_CHANG_COMPLETE);
     EXPECT_NEAR(complete - middle, (ani->totalFrames() - 2) * 1000.0 / 24, 1000.0 / 24 + 1) << round;
     h.s.g.host.step(2);
     EXPECT_EQ(ani->currentFrame(), 1) << round;  // rests covering, for the next transition

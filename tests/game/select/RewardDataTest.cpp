@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/GameFixture.h"
+#include "game/events/Messages.h"
 #include "game/vo/RewardData.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_P(RewardDataGotTest, OnlyMedalsOneToTwentySevenAreWonAndAnnounced) {
   ASSERT_EQ(heard.size(), c.isMedal ? 1u : 0u);
   if (c.isMedal) {
     EXPECT_EQ(heard[0].number("idx"), c.medal);
-    EXPECT_EQ(heard[0].text("message"), vo::RewardData::CHANGE);
+    EXPECT_EQ(heard[0].text("message"), events::msg::CHANGE);
   }
 }
 

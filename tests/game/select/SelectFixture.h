@@ -50,7 +50,7 @@ class SelectHost {
     s.g.host.stage().addChild(layer);
     page = ui::SelectPage::getInstance();
     layer->addChild(page);
-    for (const char* type : {events::ExEvent::SELECT_BOOK, events::ExEvent::SHOW_SMOKE, ui::SelectPage::BACK_2_MAIN})
+    for (const char* type : {events::msg::SELECT_BOOK, events::msg::SHOW_SMOKE, events::msg::BACK_2_MAIN})
       layer->addEventListener(type, [this](rt::Event& e) {
         auto* ex = dynamic_cast<events::ExEvent*>(&e);
         sent.push_back({e.type(), ex ? ex->data() : core::Record(), now()});

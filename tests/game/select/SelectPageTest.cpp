@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/events/Messages.h"
 #include "game/select/SelectFixture.h"
 #include "game/vo/RewardData.h"
 
@@ -44,7 +45,7 @@ TEST(SelectPageTest, FirstStartPopsTheButtonsInOneAfterAnotherWithSmoke) {
   h.page->onStart();
   h.waitUntil(4600);
   // One smoke per button, at the button's stage point, as its growth begins 0.5 s after the one before.
-  ASSERT_EQ(h.count(events::ExEvent::SHOW_SMOKE), 9);
+  ASSERT_EQ(h.count(events::msg::SHOW_SMOKE), 9);
   for (int n = 1; n <= 9; ++n) {
     const auto& smoke = h.sent[n - 1];
     EXPECT_NEAR(smoke.atMs - h.startMs, (n - 1) * 500, FRAME_MS + 1) << n;
@@ -134,7 +135,7 @@ TEST_P(SelectPageButtonTest, TapCutsTheVoiceAndOnlyHallButtonsSelect) {
   auto sound = controller::sound::SoundCtrller::getInstance();
   double musicAtSelect = -1;
   bool talkingAtSelect = true;
-  h.layer->addEventListener(events::ExEvent::SELECT_BOOK, [&](rt::Event&) {
+  h.layer->addEventListener(events::msg::SELECT_BOOK, [&](rt::Event&) {
     musicAtSelect = sound->bgVolume();
     talkingAtSelect = h.page->isTalking();
   });
@@ -146,12 +147,12 @@ TEST_P(SelectPageButtonTest, TapCutsTheVoiceAndOnlyHallButtonsSelect) {
   EXPECT_FALSE(h.voicePlaying("FX_READ_INTRO_EN"));
   EXPECT_NEAR(h.music(), normal, 1e-9);
   if (c.selects) {
-    ASSERT_EQ(h.count(events::ExEvent::SELECT_BOOK), 1);
+    ASSERT_EQ(h.count(events::msg::SELECT_BOOK), 1);
     EXPECT_EQ(h.sent.back().data.number("idx"), c.button);
     EXPECT_NEAR(musicAtSelect, normal, 1e-9);
     EXPECT_FALSE(talkingAtSelect);
   } else {
-    EXPECT_EQ(h.count(events::ExEvent::SELECT_BOOK), 0);
+    EXPECT_EQ(h.count(events::msg::SELECT_BOOK), 0);
     EXPECT_TRUE(h.voicePlaying("FX_CS_EN"));
   }
 }
@@ -165,7 +166,7 @@ TEST(SelectPageTest, BackStopsThePulsesAndTheNextStartResumesThemWithoutPopInOrV
   h.page->onStart();
   h.waitUntil(5500);
   h.tapChild("btnBack");
-  ASSERT_EQ(h.count(ui::SelectPage::BACK_2_MAIN), 1);
+  ASSERT_EQ(h.count(events::msg::BACK_2_MAIN), 1);
   EXPECT_FALSE(h.page->isTalking());
   const double left = h.page->times();
   h.waitUntil(9000);

@@ -2,6 +2,7 @@
 
 #include "game/EffectClips.h"
 #include "game/GameFixture.h"
+#include "game/events/Messages.h"
 #include "runtime/Library.h"
 
 namespace {
@@ -28,9 +29,9 @@ TEST(EffectClips, EachClipEndsItselfOnItsEndFrame) {
     const int end = c.endFrame ? c.endFrame : clip->totalFrames();
     ASSERT_GE(clip->totalFrames(), end) << "the content has the frames the code counts on";
     int bombs = 0;
-    clip->addEventListener(BalloonBomb::BOMB_COMPLETE, [&](rt::Event&) { ++bombs; });
+    clip->addEventListener(events::msg::BOMB_COMPLETE, [&](rt::Event&) { ++bombs; });
     int bubbled = 0;
-    layer->addEventListener(BalloonBomb::BOMB_COMPLETE, [&](rt::Event&) { ++bubbled; });
+    layer->addEventListener(events::msg::BOMB_COMPLETE, [&](rt::Event&) { ++bubbled; });
     layer->addChild(clip);
 
     g.host.step(end - 1);  // the first frame shows frame 1

@@ -2,6 +2,7 @@
 
 #include "game/GameFixture.h"
 #include "game/controller/MaskDark.h"
+#include "game/events/Messages.h"
 #include "runtime/render/Shapes.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct FadeFixture {
     container->addChild(title);
     container->addChildAt(game, 0);
     fade = std::make_shared<MaskDark>(title, game);
-    fade->addEventListener(MaskDark::MASK_COMPLETE, [this](rt::Event&) { ++completions; });
+    fade->addEventListener(events::msg::MASK_COMPLETE, [this](rt::Event&) { ++completions; });
   }
 };
 

@@ -6,6 +6,7 @@
 #include "game/MainApplication.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Ticker.h"
+#include "game/events/Messages.h"
 #include "game/shell/ShellSupport.h"
 #include "game/ui/CrossPromo.h"
 #include "game/ui/NetworkDetector.h"
@@ -129,9 +130,9 @@ TEST(StartupScenario, StartsToTheTitleThenFadesToTheGameAndBack) {
   EXPECT_EQ(s.screens(), (Screens{"game", "title", "cover"}));
   EXPECT_EQ(firstTitle->getState(), Constant::STATE_STOPPED);
   // A switch asked for during the fade is ignored.
-  rt::Event again(MainApplication::START_COMPLETE, true);
+  rt::Event again(events::msg::START_COMPLETE, true);
   firstTitle->dispatchEvent(again);
-  rt::Event back(MainApplication::BACK_TO_MAIN, true);
+  rt::Event back(events::msg::BACK_2_MAIN, true);
   game->dispatchEvent(back);
   EXPECT_EQ(s.trace.countContaining("[LOG]返回"), 0u);
   s.g.host.stepFor(1050);

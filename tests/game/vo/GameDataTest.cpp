@@ -103,18 +103,14 @@ TEST(GameData, CountersWrapAround) {
 
 TEST(Constant, EdibleItems) {
   struct Case {
-    int id;
+    vo::ItemType id;
     bool eatable;
   };
-  const Case cases[] = {{vo::Constant::TYPE_APPLE, true},
-                        {vo::Constant::TYPE_KE_LE, true},
-                        {vo::Constant::TYPE_APPLE_WITH_CROWN, true},
-                        {vo::Constant::TYPE_CAKE4, true},
-                        {vo::Constant::TYPE_PERSON, false},
-                        {vo::Constant::TYPE_CART, false},
-                        {vo::Constant::TYPE_BABY, false},
-                        {0, false}};
-  for (const auto& c : cases) EXPECT_EQ(vo::Constant::isEatable(c.id), c.eatable) << c.id;
+  const Case cases[] = {
+      {vo::ItemType::APPLE, true}, {vo::ItemType::KE_LE, true},   {vo::ItemType::APPLE_WITH_CROWN, true},
+      {vo::ItemType::CAKE4, true}, {vo::ItemType::PERSON, false}, {vo::ItemType::CART, false},
+      {vo::ItemType::BABY, false}, {vo::ItemType::NONE, false}};
+  for (const auto& c : cases) EXPECT_EQ(vo::Constant::isEatable(c.id), c.eatable) << static_cast<int>(c.id);
 }
 
 }  // namespace
