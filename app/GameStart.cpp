@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include "game/core/Random.h"
 #include "game/core/Singletons.h"
 #include "platform/Settings.h"
 #include "runtime/Library.h"
@@ -61,6 +62,8 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
   env_.activation = std::make_shared<platform::AppActivation>();
   for (auto& scheduler : schedulers_) stage_->addFrameScheduler(*scheduler);
   core::setEnv(env_);
+  // The run's one source of chance, seeded from random.seed or the clock: the seed is written down for a replay.
+  rt::trace("app.GameStart", "random seed " + std::to_string(core::Random::getInstance()->seed()));
 }
 
 GameStart::~GameStart() {
