@@ -10,6 +10,8 @@ namespace app {
 
 namespace {
 
+constexpr long HEADLESS_REPLY_WAIT_MS = 2000;
+
 template <class T>
 std::shared_ptr<T> scheduled(std::vector<std::shared_ptr<rt::FrameScheduler>>& list, std::shared_ptr<T> s) {
   list.push_back(s);
@@ -39,6 +41,8 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
   http.totalTimeoutMs = static_cast<long>(s.getNumber("network.totalTimeoutMs", 15000));
   http.maxBytes = static_cast<std::size_t>(s.getNumber("network.maxReplyBytes", 4 * 1024 * 1024));
   env_.http = scheduled(schedulers_, std::make_shared<platform::HttpClient>(http));
+  // Headless, a reply lands on the frame after its request however long it took in real time, so runs replay.
+  if (!facts.window) env_.http->setReplyWait(HEADLESS_REPLY_WAIT_MS);
   env_.modules = scheduled(schedulers_, std::make_shared<platform::ModuleLoader>(MUSEUM_CONTENT_DIR));
   if (facts.window) {
     env_.sound = scheduled(
