@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "platform/TestSupport.h"
 
@@ -82,6 +81,8 @@ TEST_F(Replay, TheSameSeedGivesTheSamePicturesAndDumpsAndAnotherSeedAnotherOrder
     ASSERT_FALSE(bytes.empty()) << file;
     EXPECT_TRUE(bytes == readBytes(again / file)) << file << " differs between two runs with seed 7";
   }
+  EXPECT_NE(readBytes(first / "hall.json").find("\"ui.stores.ShiQianShengWu\""), std::string::npos)
+      << "the script did not open the prehistoric hall";
   // Seeds 7 and 8 pulse different halls first: the pictures follow the seed, not a fixed order.
   EXPECT_FALSE(readBytes(first / "pulse1.png") == readBytes(other / "pulse1.png") &&
                readBytes(first / "pulse2.png") == readBytes(other / "pulse2.png"));
