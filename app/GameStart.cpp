@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include "game/core/Random.h"
 #include "game/core/Singletons.h"
 #include "platform/Settings.h"
 #include "runtime/Library.h"
@@ -8,6 +9,8 @@
 namespace app {
 
 namespace {
+
+constexpr long HEADLESS_REPLY_WAIT_MS = 2000;
 
 template <class T>
 std::shared_ptr<T> scheduled(std::vector<std::shared_ptr<rt::FrameScheduler>>& list, std::shared_ptr<T> s) {
@@ -38,6 +41,8 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
   http.totalTimeoutMs = static_cast<long>(s.getNumber("network.totalTimeoutMs", 15000));
   http.maxBytes = static_cast<std::size_t>(s.getNumber("network.maxReplyBytes", 4 * 1024 * 1024));
   env_.http = scheduled(schedulers_, std::make_shared<platform::HttpClient>(http));
+  // Headless, a reply lands on the frame after its request however long it took in real time, so runs replay.
+  if (!facts.window) env_.http->setReplyWait(HEADLESS_REPLY_WAIT_MS);
   env_.modules = scheduled(schedulers_, std::make_shared<platform::ModuleLoader>(MUSEUM_CONTENT_DIR));
   if (facts.window) {
     env_.sound = scheduled(
@@ -61,6 +66,8 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
   env_.activation = std::make_shared<platform::AppActivation>();
   for (auto& scheduler : schedulers_) stage_->addFrameScheduler(*scheduler);
   core::setEnv(env_);
+  // The run's one source of chance, seeded from random.seed or the clock: the seed is written down for a replay.
+  rt::trace("app.GameStart", "random seed " + std::to_string(core::Random::getInstance()->seed()));
 }
 
 GameStart::~GameStart() {

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 
 #include "runtime/Trace.h"
@@ -161,6 +163,13 @@ void HttpClient::advance(double) {
     auto* m = static_cast<CURLM*>(multi_);
     int running = 0;
     curl_multi_perform(m, &running);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(replyWaitMs_);
+    for (auto now = std::chrono::steady_clock::now(); running > 0 && now < until;
+         now = std::chrono::steady_clock::now()) {
+      const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+      curl_multi_poll(m, nullptr, 0, static_cast<int>(std::max<long long>(1, remaining)), nullptr);
+      curl_multi_perform(m, &running);
+    }
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;

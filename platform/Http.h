@@ -1,5 +1,6 @@
-// HTTP GET with text replies over libcurl's multi interface. Nothing blocks: advance(), called once a frame by
-// the frame loop, moves every transfer on and runs the callbacks of those that ended, on the main thread.
+// HTTP GET with text replies over libcurl's multi interface. advance(), called once a frame by the frame loop,
+// moves every transfer on and runs the callbacks of those that ended, on the main thread. Nothing blocks unless
+// a reply wait is set (headless runs: a reply then lands on a fixed frame, so a run replays exactly).
 // TLS peers are verified; connect and total time-outs and a reply size cap apply to every request; every
 // failure (DNS, refused, TLS, time-out, oversize, HTTP error status, bad address) reaches the callback as an
 // error, never as an exception and never inside get() itself.
@@ -52,6 +53,8 @@ class HttpClient : public rt::FrameScheduler {
   void cancel(RequestId id);
   std::size_t activeCount() const { return active_.size() + failed_.size(); }
   const HttpOptions& defaults() const { return defaults_; }
+  // From now on each advance() waits up to `ms` of real time for the transfers in flight to end (0: no wait).
+  void setReplyWait(long ms) { replyWaitMs_ = ms; }
 
   void advance(double nowMs) override;
 
@@ -61,6 +64,7 @@ class HttpClient : public rt::FrameScheduler {
   HttpOptions defaults_;
   void* multi_ = nullptr;  // CURLM*
   RequestId nextId_ = 1;
+  long replyWaitMs_ = 0;
   std::map<RequestId, std::unique_ptr<Transfer>> active_;
   std::vector<std::pair<RequestId, std::pair<Callback, HttpReply>>> failed_;  // refused before any transfer
 };

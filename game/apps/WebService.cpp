@@ -4,6 +4,7 @@
 #include <random>
 
 #include "game/core/Env.h"
+#include "game/core/Random.h"
 
 namespace apps {
 
@@ -40,10 +41,9 @@ std::string storeAppLink(const std::string& storeId) {
 }
 
 std::string noCacheValue() {
-  static std::mt19937_64 engine{std::random_device{}()};
   std::uniform_real_distribution<double> dist(0.0, 1.0);
   char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, dist(engine));
+  auto res = std::to_chars(buf, buf + sizeof buf, dist(core::random()));
   return std::string(buf, res.ptr);
 }
 

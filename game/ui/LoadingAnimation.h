@@ -1,4 +1,4 @@
-// The loading screen's animation: it plays once and, on its frame 135, stops and sends the bubbling
+// The loading screen's animation: it plays once and, on its end frame, stops and sends the bubbling
 // "LoadCompleted" that releases the title (together with the sound library).
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "game/LibraryInstance.h"
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/core/Random.h"
 #include "game/core/Ticker.h"
 #include "game/events/ExEvent.h"
 #include "game/ui/XunZhangPage.h"
@@ -36,8 +37,7 @@ std::string voice(const char* stem) {
 }
 
 int gameRandomBelow(int n) {
-  static std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<int>(0, n - 1)(engine);
+  return std::uniform_int_distribution<int>(0, n - 1)(core::random());
 }
 
 std::shared_ptr<rt::MovieClip> clipOf(const rt::DisplayObjectContainer& parent, const std::string& name) {

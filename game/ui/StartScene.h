@@ -1,6 +1,6 @@
-// The title screen: it plays in (frames 2 to 45), waits on frame 45 for the play button, plays out (46 to the
-// last frame) and then asks the shell for the game screen with the bubbling "StartComplete". A new one is made
-// each time the title is shown.
+// The title screen: it plays in from frame 2, waits on its wait frame for the play button, plays out to the last
+// frame and then asks the shell for the game screen with the bubbling "StartComplete". A new one is made each
+// time the title is shown.
 #pragma once
 
 #include <memory>

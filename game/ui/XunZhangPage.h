@@ -1,6 +1,6 @@
 // The medal page: a board of the 27 medals that scrolls up and down under one finger; a won medal shows frame 1 of
-// its item, one not won frame 2. Its `view` rests on frame 1, opens on frames 2 to 34, waits open on 34 and closes
-// on the frames after; at the last frame the page takes itself off its parent.
+// its item, one not won frame 2. Its `view` rests on frame 1, opens from frame 2, waits open on the open frame and
+// closes on the frames after; at the last frame the page takes itself off its parent.
 //
 // Children from the content: view, view.btnClose, view.items (the area that takes the drag) holding listView, the
 // scrolling list with the items b1..b27.

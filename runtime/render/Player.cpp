@@ -35,8 +35,17 @@ nlohmann::ordered_json rectJson(const Rectangle& r) {
 nlohmann::ordered_json dumpObject(const DisplayObject& o, const DisplayObject& root) {
   auto parent = o.parent();
   Point at = parent && &o != &root ? parent->localTo(root, {o.x(), o.y()}) : Point{o.x(), o.y()};
+  // The transform's parts are the object's own, in its parent's space, as code sets them.
   nlohmann::ordered_json j = {
-      {"class", className(o)},  {"name", o.name()}, {"x", at.x}, {"y", at.y}, {"bounds", rectJson(o.getBounds(&root))},
+      {"class", className(o)},
+      {"name", o.name()},
+      {"x", at.x},
+      {"y", at.y},
+      {"rotation", o.rotation()},
+      {"scaleX", o.scaleX()},
+      {"scaleY", o.scaleY()},
+      {"alpha", o.alpha()},
+      {"bounds", rectJson(o.getBounds(&root))},
       {"visible", o.visible()},
   };
   if (const auto* clip = dynamic_cast<const MovieClip*>(&o)) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 
 #include "TestSupport.h"
@@ -25,6 +26,10 @@ class HttpAgainstLoopback : public ::testing::Test {
       });
       s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(64 * 1024, 'x'), "text/plain");
+      });
+      s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        res.set_content("late", "text/plain");
       });
       // Sends the headers and a first byte, then nothing until the test ends.
       s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
@@ -119,6 +124,30 @@ TEST_F(HttpAgainstLoopback, CallbackMayStartTheNextRequest) {
   });
   ASSERT_TRUE(pumpUntil({&client}, [&] { return bodies.size() == 2; }));
   EXPECT_NE(bodies[1].find("\"r\":\"2\""), std::string::npos);
+}
+
+// A headless run waits for its replies, so that each lands on the frame after its request whatever the real
+// time it took; the wait has a bound, so a stalled reply holds up a frame only that long.
+TEST_F(HttpAgainstLoopback, AReplyWaitLandsTheReplyOnTheFirstAdvanceWithinItsBound) {
+  const struct {
+    const char* path;
+    long waitMs;
+    bool inFirstAdvance;
+  } cases[] = {{"/slow", 0, false}, {"/slow", 3000, true}, {"/stall", 100, false}};
+  for (const auto& c : cases) {
+    client.setReplyWait(c.waitMs);
+    bool got = false;
+    client.get(server.url(c.path), [&](const HttpReply&) { got = true; });
+    const auto start = std::chrono::steady_clock::now();
+    client.advance(0);
+    const auto tookMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(got, c.inFirstAdvance) << c.path << " waiting " << c.waitMs;
+    EXPECT_LT(tookMs, c.waitMs + 1000) << c.path << " waiting " << c.waitMs;
+    client.setReplyWait(0);
+    pumpUntil(
+        {&client}, [&] { return got || std::string(c.path) == "/stall"; }, 3000);
+  }
 }
 
 // ---- pictures

@@ -39,7 +39,7 @@ TEST(StandinService, AnswersEveryEndpointTheGameAsksFor) {
       JsonReader::parse(fetch(http, base + "/gpinfo/?id=com.brightkilnworks.fernvaleatrium.1.0.0&r=0.5").body);
   EXPECT_EQ(status.getString("status"), "on");
 
-  auto lookup = JsonReader::parse(fetch(http, base + "/lookup?id=1588204731").body);
+  auto lookup = JsonReader::parse(fetch(http, base + "/lookup?id=3000000001").body);
   EXPECT_EQ(lookup.path("results").at(0).getString("version"), "1.0.0");
 
   auto feed = JsonReader::parse(
@@ -101,7 +101,7 @@ TEST(StandinService, ProgramPrintsItsPortAndStopsOnSigterm) {
 
   {
     HttpClient http;
-    auto r = fetch(http, "http://127.0.0.1:" + std::to_string(port) + "/lookup?id=1588204731");
+    auto r = fetch(http, "http://127.0.0.1:" + std::to_string(port) + "/lookup?id=3000000001");
     EXPECT_TRUE(r.ok()) << r.message;
   }
 

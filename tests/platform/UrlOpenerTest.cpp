@@ -13,7 +13,7 @@ TEST(UrlOpener, OnlyWebAddressesReachTheOpenerAsOneArgument) {
       {"https://www.brightkilnworks.example/app_privacy_en_20220728.html", Result::Opened},
       {"HTTP://example.org/a?b=c&d=e", Result::Opened},
       {"https://example.org/a;rm -rf ~", Result::Refused},  // a space could split the argument elsewhere
-      {"itms-apps://apps.appstore.example/us/app/id1588204731?mt=8&action=write-review", Result::Ignored},
+      {"itms-apps://apps.appstore.example/us/app/id3000000001?mt=8&action=write-review", Result::Ignored},
       {"market://details?id=com.brightkilnworks.fernvaleatrium&showAllReviews=true", Result::Ignored},
       {"file:///etc/passwd", Result::Refused},
       {"javascript:alert(1)", Result::Refused},

@@ -5,6 +5,7 @@
 #include <random>
 #include <utility>
 
+#include "game/core/Random.h"
 #include "game/core/Singletons.h"
 #include "runtime/Trace.h"
 
@@ -15,9 +16,8 @@ constexpr const char* TAG = "controller.sound.SoundCtrller";
 
 // A digit from 1 to n, as floor(random x n) + 1.
 int randomDigit(int n) {
-  static std::mt19937 engine{std::random_device{}()};
   std::uniform_real_distribution<double> unit(0.0, 1.0);
-  return std::min(n, static_cast<int>(std::floor(unit(engine) * n)) + 1);
+  return std::min(n, static_cast<int>(std::floor(unit(core::random()) * n)) + 1);
 }
 }  // namespace
 

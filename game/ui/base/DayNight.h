@@ -1,5 +1,5 @@
 // A day picture with its night picture in front: the night picture is clear by day and opaque by night, and
-// fades over 0.3 s whenever the state changes.
+// fades whenever the state changes.
 #pragma once
 
 #include <memory>

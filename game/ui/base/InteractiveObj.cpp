@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/core/Random.h"
 #include "game/core/Ticker.h"
 #include "game/events/DragEvent.h"
 #include "game/ui/base/IHall.h"
@@ -25,8 +26,7 @@ constexpr const char* TRACE = "ui.base.InteractiveObj";
 constexpr double SELECT_SECONDS = 0.2;
 
 std::string drawClickSound() {
-  static std::minstd_rand rng{std::random_device{}()};
-  return "FX_CLICK" + std::to_string(std::uniform_int_distribution<int>(1, 4)(rng));
+  return "FX_CLICK" + std::to_string(std::uniform_int_distribution<int>(1, 4)(core::random()));
 }
 
 bool sameTree(rt::DisplayObject& a, rt::DisplayObject& b) {

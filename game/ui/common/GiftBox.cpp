@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/core/Random.h"
 #include "game/events/DragEvent.h"
 #include "game/ui/base/IHall.h"
 #include "game/vo/Constant.h"
@@ -16,8 +17,7 @@ namespace {
 constexpr const char* SURPRISES[] = {"ui.gygm.GiftItem1", "ui.gygm.GiftItem2", "ui.gygm.GiftItem3"};
 
 std::shared_ptr<ui::base::InteractiveObj> surprise() {
-  static std::minstd_rand rng{std::random_device{}()};
-  const int pick = std::uniform_int_distribution<int>(0, 2)(rng);
+  const int pick = std::uniform_int_distribution<int>(0, 2)(core::random());
   return rt::Library::instance().createAs<ui::base::InteractiveObj>(SURPRISES[pick]);
 }
 

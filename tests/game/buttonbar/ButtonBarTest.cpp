@@ -305,7 +305,7 @@ TEST(ButtonBarTest, EachTapReachesItsAction) {
 
 TEST(ButtonBarTest, TheRateButtonLogsAndOpensTheReviewPage) {
   BarHost h({.platform = "android"});
-  controller::RateController::getInstance()->init(1588204731, "com.example.museum");
+  controller::RateController::getInstance()->init(3000000001, "com.example.museum");
   h.bar->setAsGame(false);
   gametest::TraceCapture trace;
   h.tap("btnRate");

@@ -5,7 +5,7 @@ namespace {
 
 using controller::RateController;
 
-constexpr std::int64_t STORE_ID = 1588204731;
+constexpr std::int64_t STORE_ID = 3000000001;
 
 struct Prompt {
   explicit Prompt(const std::string& platform = "android", const std::string& language = "en-US", bool alert = true)
@@ -132,7 +132,7 @@ TEST(RateController, ReviewLinkByPlatform) {
     const char* link;
   };
   const Case cases[] = {
-      {"ios", "itms-apps://apps.appstore.example/us/app/id1588204731?mt=8&action=write-review"},
+      {"ios", "itms-apps://apps.appstore.example/us/app/id3000000001?mt=8&action=write-review"},
       {"android", "market://details?id=com.brightkilnworks.fernvaleatrium&showAllReviews=true"},
       {"desktop", "market://details?id=com.brightkilnworks.fernvaleatrium&showAllReviews=true"},
   };

@@ -7,10 +7,10 @@ using servicetest::on;
 
 using apps::VersionChecker;
 
-const std::string STORE_ID = "1588204731";
+const std::string STORE_ID = "3000000001";
 
 std::string lookupReply(const std::string& version) {
-  return R"({"resultCount":1,"results":[{"trackId":1588204731,"version":")" + version + R"("}]})";
+  return R"({"resultCount":1,"results":[{"trackId":3000000001,"version":")" + version + R"("}]})";
 }
 
 void storeConfirmed(const std::string& version) {
@@ -59,7 +59,7 @@ TEST(VersionChecker, LiveBeforeAnyReplyByPlatformAndEarlierConfirmation) {
 
 TEST(VersionChecker, StoreIdMustBeTenOrMoreDigitsOnIos) {
   const std::pair<const char*, bool> cases[] = {
-      {"1588204731", true}, {"15882047310", true}, {"158820473", false}, {"15882o4731", false}, {"", false}};
+      {"3000000001", true}, {"30000000010", true}, {"300000000", false}, {"30000o0001", false}, {"", false}};
   for (auto [id, ok] : cases) {
     gametest::GameHost g(on("ios"), "version-id");
     servicetest::pointEndpointsAt(servicetest::refusedBase());
@@ -153,7 +153,7 @@ TEST(VersionChecker, UpdateAlertShowsOnceWhenTheTitleAllowsIt) {
     EXPECT_EQ(alert->cancelLabel, std::optional<std::string>("稍後"));
     ASSERT_TRUE(dialog->pressYes());
     EXPECT_EQ(servicetest::storeLinksOpened(trace),
-              std::vector<std::string>{"itms-apps://apps.appstore.example/us/app/id1588204731"});
+              std::vector<std::string>{"itms-apps://apps.appstore.example/us/app/id3000000001"});
   }
 }
 

@@ -112,3 +112,34 @@ TEST(Player, StopsAtAFileItCannotWriteAndNamesTheLine) {
   EXPECT_EQ(error, "line 2: cannot write /nonexistent-folder/a.png");
   EXPECT_EQ(scene.counter->currentFrame(), 1);
 }
+
+// A script checks a turn or a fade by the object's own values, not the ones its parents add.
+TEST(Player, DumpsEachObjectsTurnScaleAndAlphaInItsParentsSpace) {
+  HeadlessHost host{60, 40};
+  auto outer = makeObject<Sprite>();
+  outer->setRotation(90);
+  outer->setScaleX(2);
+  outer->setScaleY(2);
+  outer->setAlpha(0.5);
+  auto inner = makeShape({filledShape(ArtPrimitive::Kind::Rect, {0, 0, 4, 4}, 0xFF0000FF)});
+  inner->setRotation(-30);
+  inner->setScaleX(0.5);
+  inner->setScaleY(0.25);
+  inner->setAlpha(0.4);
+  outer->addChild(inner);
+  host.stage().addChild(outer);
+
+  const auto tree = dumpDisplayTree(host.stage());
+  const auto& o = tree.at("children").at(0);
+  const auto& i = o.at("children").at(0);
+  const struct {
+    const char* what;
+    double dumped, expected;
+  } rows[] = {
+      {"outer rotation", o.at("rotation"), 90},  {"outer scaleX", o.at("scaleX"), 2},
+      {"outer scaleY", o.at("scaleY"), 2},       {"outer alpha", o.at("alpha"), 0.5},
+      {"inner rotation", i.at("rotation"), -30}, {"inner scaleX", i.at("scaleX"), 0.5},
+      {"inner scaleY", i.at("scaleY"), 0.25},    {"inner alpha", i.at("alpha"), 0.4},
+  };
+  for (const auto& row : rows) EXPECT_NEAR(row.dumped, row.expected, 1e-9) << row.what;
+}
