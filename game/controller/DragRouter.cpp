@@ -62,10 +62,7 @@ void DragRouter::onDragStart(rt::Event& e) {
                                                           [](DragRouter& r, rt::Event& ev) { r.onDragEnd(ev); });
     }
     autoSpeed_ = 0;
-    if (!autoScrolling_) {
-      autoScrolling_ = true;
-      core::Ticker::getInstance()->addListener(&DragRouter::onAutoScroll, me);
-    }
+    if (!autoScroll_.active()) autoScroll_ = core::Ticker::getInstance()->subscribe(&DragRouter::onAutoScroll, me);
   }
 }
 
@@ -150,10 +147,7 @@ void DragRouter::stopListening() {
   }
   dragMove_ = {};
   dragEnd_ = {};
-  if (autoScrolling_) {
-    autoScrolling_ = false;
-    core::Ticker::getInstance()->removeListener(&DragRouter::onAutoScroll, shared_from_this());
-  }
+  autoScroll_.reset();
 }
 
 void DragRouter::onAutoScroll(core::Record& r) {

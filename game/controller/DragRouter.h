@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/MouseTouch.h"
-#include "game/core/Record.h"
+#include "game/core/Listener.h"
 #include "game/vo/TouchedPointItem.h"
 
 namespace rt {
@@ -68,7 +68,7 @@ class DragRouter : public std::enable_shared_from_this<DragRouter> {
   std::vector<std::shared_ptr<vo::TouchedPointItem>> drags_;
   MouseTouch::Registration dragMove_, dragEnd_;
   double autoSpeed_ = 0;
-  bool autoScrolling_ = false;
+  core::Subscription autoScroll_;
 };
 
 }  // namespace controller

@@ -17,10 +17,7 @@ void TrayLift::move(double direction) {
   liftLeft_ = target - lift_;
   liftDir_ = direction < 0 ? -1 : 1;
   lifting_ = true;
-  if (!ticking_) {
-    ticking_ = true;
-    core::Ticker::getInstance()->addListener(&TrayLift::onTick, shared_from_this());
-  }
+  if (!tick_.active()) tick_ = core::Ticker::getInstance()->subscribe(&TrayLift::onTick, shared_from_this());
 }
 
 void TrayLift::reset() {
@@ -52,10 +49,7 @@ void TrayLift::onTick(core::Record& r) {
 void TrayLift::stop() {
   lifting_ = false;
   liftLeft_ = 0;
-  if (ticking_) {
-    ticking_ = false;
-    core::Ticker::getInstance()->removeListener(&TrayLift::onTick, shared_from_this());
-  }
+  tick_.reset();
 }
 
 void TrayLift::setLift(double v) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/core/Record.h"
+#include "game/core/Listener.h"
 
 namespace ui {
 class PersonPanel;
@@ -47,7 +47,7 @@ class TrayLift : public std::enable_shared_from_this<TrayLift> {
   double liftDir_ = 0;
   bool lifting_ = false;
   bool idleWatch_ = false;
-  bool ticking_ = false;
+  core::Subscription tick_;
 };
 
 }  // namespace controller
