@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/EffectClips.h"
 #include "game/LibraryInstance.h"
 #include "game/LogApp.h"
 #include "game/controller/AdmobController.h"
@@ -408,14 +409,7 @@ void GameApp::onShowSmoke(rt::Event& e) {
   auto clip = rt::Library::instance().createAs<rt::MovieClip>("BombSmoke");
   if (!ex || !clip) return;
   addEffect(clip, ex->data().point("pt"), SMOKE_SCALE);
-  // The puff plays once and leaves the effect layer at its last frame.
-  std::weak_ptr<rt::MovieClip> weak = clip;
-  clip->addFrameScript(clip->totalFrames(), [weak] {
-    if (auto c = weak.lock()) {
-      c->stop();
-      if (auto p = c->parent()) p->removeChild(c);
-    }
-  });
+  leaveAtEnd(*clip);
   clip->gotoAndPlay(1);
 }
 
