@@ -21,6 +21,7 @@
 #include "game/ui/ZhuanChang.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/Store.h"
+#include "game/ui/stores/HallTable.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
 #include "runtime/Art.h"
@@ -38,29 +39,20 @@ constexpr const char* CURTAIN_COMPLETE = ui::ZhuanChang::ZHUAN_CHANG_COMPLETE;
 constexpr const char* START_MUSIC = "BG_START";
 
 std::vector<GameApp::StoreInfo> hallTable() {
-  auto row = [](const char* key, const char* hall, const char* dark, double x, double width, const char* name,
-                const char* bg, std::vector<int> residents) {
+  std::vector<GameApp::StoreInfo> rows;
+  for (const auto& h : ui::stores::hallTable()) {
     GameApp::StoreInfo r;
-    r.key = key;
-    r.hallClass = std::string("ui.stores.") + hall;
-    r.darkClass = std::string("ui.base.") + dark;
-    r.x = x;
-    r.width = width;
-    r.name = name;
-    r.bg = bg;
-    r.residents = std::move(residents);
-    return r;
-  };
-  return {
-      row("ShiQian", "ShiQianShengWu", "DarkLayer2", 3140, 4880, "史前", "BG_SHI_QIAN", {8, 10}),
-      row("ShiQi", "ShiQiStore", "DarkLayer2", 1400, 3894, "石器", "BG_SHI_QI", {11, 16}),
-      row("GuWenMing", "GuWenMingStore", "DarkLayer2", 2800, 4860, "古文明", "BG_GU_WEN_MING", {7, 18, 5}),
-      row("DiGuo", "DiGuoStore", "DiGuoDark", 2200, 4340, "帝国", "BG_DI_GUO", {20, 4, 13}),
-      // Character 17 lives in the renaissance hall but nothing there places it: it is left out all the same.
-      row("WYFX", "WenYiFuXingStore", "DarkLayer2", 2700, 6880, "文艺复兴", "BG_WYFX", {17, 2, 6, 9}),
-      row("HHSD", "HangHaiShiDaiStore", "DarkLayer2", 2300, 5890, "航海", "BG_HHSD", {14, 12}),
-      row("GYGM", "GygmStore", "DarkLayer2", 3300, 6880, "工业革命", "BG_GYGM", {1, 3, 19}),
-  };
+    r.key = h.key;
+    r.hallClass = h.hallClass;
+    r.darkClass = h.darkClass;
+    r.x = h.entry;
+    r.width = h.width;
+    r.name = h.name;
+    r.bg = h.music;
+    r.residents = h.residents;
+    rows.push_back(std::move(r));
+  }
+  return rows;
 }
 
 bool isMouse(const rt::Event& e) {
@@ -80,7 +72,11 @@ std::shared_ptr<GameApp> GameApp::getInstance() {
 }
 
 const std::vector<std::string>& GameApp::bookKeys() {
-  static const std::vector<std::string> keys = {"ShiQian", "ShiQi", "GuWenMing", "DiGuo", "WYFX", "HHSD", "GYGM"};
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    for (const auto& h : ui::stores::hallTable()) k.push_back(h.key);
+    return k;
+  }();
   return keys;
 }
 
