@@ -143,10 +143,7 @@ void GameApp::onCreated() {
     store->setY(y);
     floor->setY(y);
   });
-  std::weak_ptr<GameApp> weak = self();
-  addEventListener(rt::events::ADDED_TO_STAGE, [weak](rt::Event&) {
-    if (auto g = weak.lock()) g->init();
-  });
+  addEventListener<GameApp>(rt::events::ADDED_TO_STAGE, self(), [](GameApp& g, rt::Event&) { g.init(); });
 }
 
 void GameApp::init() {
@@ -187,18 +184,14 @@ void GameApp::init() {
                                                  [](GameApp& g, rt::Event& e) { g.onPress(e); });
   scroller_->setFactor(controller::HallScroller::ART_SHIFT / screenW_);
   listenMessages();
-  ui::CrossPromo::getInstance()->addEventListener(ui::CrossPromo::BACK_TO_HALL,
-                                                  [weak = std::weak_ptr<GameApp>(me)](rt::Event&) {
-                                                    if (auto g = weak.lock()) g->back2Hall();
-                                                  });
+  ui::CrossPromo::getInstance()->addEventListener<GameApp>(ui::CrossPromo::BACK_TO_HALL, me,
+                                                           [](GameApp& g, rt::Event&) { g.back2Hall(); });
 }
 
 void GameApp::listenMessages() {
-  std::weak_ptr<GameApp> weak = self();
-  auto on = [this, weak](rt::EventDispatcher& target, const char* type, void (GameApp::*fn)(rt::Event&)) {
-    target.addEventListener(type, [weak, fn](rt::Event& e) {
-      if (auto g = weak.lock()) ((*g).*fn)(e);
-    });
+  auto me = self();
+  auto on = [&me](rt::EventDispatcher& target, const char* type, void (GameApp::*fn)(rt::Event&)) {
+    target.addEventListener<GameApp>(type, me, [fn](GameApp& g, rt::Event& e) { (g.*fn)(e); });
   };
   on(*this, events::ExEvent::SELECT_BOOK, &GameApp::onSelectBook);
   on(*this, events::ExEvent::LAMP, &GameApp::onLamp);
@@ -208,12 +201,8 @@ void GameApp::listenMessages() {
   // The quiz module is not part of this build: a board's "QA" rises here and is let be.
   addEventListener(events::ExEvent::QA, [](rt::Event&) { rt::trace("GameApp", "QA ignored: no quiz module"); });
   addEventListener(events::ExEvent::PLAY_ANIMATION, [](rt::Event&) {});
-  curtain_->addEventListener(CURTAIN_MIDDLE, [weak](rt::Event&) {
-    if (auto g = weak.lock()) g->onCurtainMiddle();
-  });
-  curtain_->addEventListener(CURTAIN_COMPLETE, [weak](rt::Event&) {
-    if (auto g = weak.lock()) g->onCurtainComplete();
-  });
+  curtain_->addEventListener<GameApp>(CURTAIN_MIDDLE, me, [](GameApp& g, rt::Event&) { g.onCurtainMiddle(); });
+  curtain_->addEventListener<GameApp>(CURTAIN_COMPLETE, me, [](GameApp& g, rt::Event&) { g.onCurtainComplete(); });
 }
 
 void GameApp::layout() {
