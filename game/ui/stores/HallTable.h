@@ -12,7 +12,7 @@ struct HallRow {
   std::string key;        // the game screen's name for the hall
   std::string hallClass;  // qualified class name of the hall view
   std::string darkClass;  // qualified class name of its night layer
-  double entry = 0;       // the hall point at the screen's right edge when the hall opens
+  double entry = 0;       // the hall opens with its view at the screen width minus this, never right of -400
   double width = 0;       // of the hall's floor, without the art's 400 px margins
   std::string name;       // the hall's name in the play log
   std::string music;
