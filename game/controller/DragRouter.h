@@ -1,8 +1,8 @@
 // The game screen's drags: one record per finger, so several fingers carry several objects at once. A drag start
-// lifts the object onto the drag layer (by the screen's drag offset) and follows its finger; near either outer
-// fifth of the screen the hall scrolls under it, up to 2 px per ms at the edge. A lift drops the object on the
-// tray (a character, while the tray takes it) or into the hall on show; an object frozen, eaten or taken off the
-// drag layer on the way ends its drag there.
+// lifts the object onto the drag layer (by the screen's drag offset) and follows its finger, telling the hall of
+// every move (which announces it on "MOVE_CHECK"); near either outer fifth of the screen the hall scrolls under it,
+// up to 2 px per ms at the edge. A lift drops the object on the tray (a character, while the tray takes it) or
+// into the hall on show; an object frozen, eaten or taken off the drag layer on the way ends its drag there.
 //
 // The owner says which hall is on show and which tray takes characters back, and releases every drag before a
 // hall goes (releaseAll drops each one as if its finger had lifted).
