@@ -7,25 +7,20 @@ RT_REGISTER_CLASS("TPL_DUAN_ZAO_ANI", DuanZaoAni);
 RT_REGISTER_CLASS("SmokePuffAni", SmokePuffAni);
 RT_REGISTER_CLASS("BalloonBomb", BalloonBomb);
 
-namespace {
-
-// At `frame` the clip stops and leaves its parent. The script lives on the clip, so it cannot outlive it.
-void endAndLeaveAt(rt::MovieClip& clip, int frame) {
-  clip.addFrameScript(frame, [&clip] {
+void leaveAtEnd(rt::MovieClip& clip, int frame) {
+  clip.addFrameScript(frame > 0 ? frame : clip.totalFrames(), [&clip] {
     clip.stop();
     auto self = clip.shared();
     if (auto p = self->parent()) p->removeChild(self);
   });
 }
 
-}  // namespace
-
 void DuanZaoAni::onCreated() {
-  endAndLeaveAt(*this, END_FRAME);
+  leaveAtEnd(*this, END_FRAME);
 }
 
 void SmokePuffAni::onCreated() {
-  endAndLeaveAt(*this, END_FRAME);
+  leaveAtEnd(*this, END_FRAME);
 }
 
 void BalloonBomb::onCreated() {

@@ -4,6 +4,10 @@
 
 #include "runtime/MovieClip.h"
 
+// Makes `clip` play once: at `frame` (its last frame when 0) it stops and leaves its parent. The script lives on
+// the clip, so it cannot outlive it.
+void leaveAtEnd(rt::MovieClip& clip, int frame = 0);
+
 // The forging flash ("TPL_DUAN_ZAO_ANI"), shown by the game screen at 4.45 times its size.
 class DuanZaoAni : public rt::MovieClip {
  public:

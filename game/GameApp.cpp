@@ -2,28 +2,27 @@
 
 #include <algorithm>
 
+#include "game/EffectClips.h"
 #include "game/LibraryInstance.h"
 #include "game/LogApp.h"
 #include "game/controller/AdmobController.h"
+#include "game/controller/DragRouter.h"
 #include "game/controller/HallScroller.h"
 #include "game/controller/RateController.h"
 #include "game/controller/ScreenSolution.h"
+#include "game/controller/TrayLift.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Env.h"
-#include "game/core/Ticker.h"
-#include "game/events/DragEvent.h"
 #include "game/events/ExEvent.h"
+#include "game/events/Messages.h"
 #include "game/ui/CrossPromo.h"
 #include "game/ui/PersonPanel.h"
 #include "game/ui/ScreenFollow.h"
 #include "game/ui/SelectPage.h"
 #include "game/ui/ZhuanChang.h"
 #include "game/ui/base/DarkLayer.h"
-#include "game/ui/base/FoodItem.h"
-#include "game/ui/base/IHall.h"
-#include "game/ui/base/InteractiveObj.h"
-#include "game/ui/base/Person.h"
 #include "game/ui/base/Store.h"
+#include "game/ui/stores/HallTable.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
 #include "runtime/Art.h"
@@ -41,29 +40,20 @@ constexpr const char* CURTAIN_COMPLETE = events::msg::ZHUAN_CHANG_COMPLETE;
 constexpr const char* START_MUSIC = "BG_START";
 
 std::vector<GameApp::StoreInfo> hallTable() {
-  auto row = [](const char* key, const char* hall, const char* dark, double x, double width, const char* name,
-                const char* bg, std::vector<int> residents) {
+  std::vector<GameApp::StoreInfo> rows;
+  for (const auto& h : ui::stores::hallTable()) {
     GameApp::StoreInfo r;
-    r.key = key;
-    r.hallClass = std::string("ui.stores.") + hall;
-    r.darkClass = std::string("ui.base.") + dark;
-    r.x = x;
-    r.width = width;
-    r.name = name;
-    r.bg = bg;
-    r.residents = std::move(residents);
-    return r;
-  };
-  return {
-      row("ShiQian", "ShiQianShengWu", "DarkLayer2", 3140, 4880, "史前", "BG_SHI_QIAN", {8, 10}),
-      row("ShiQi", "ShiQiStore", "DarkLayer2", 1400, 3894, "石器", "BG_SHI_QI", {11, 16}),
-      row("GuWenMing", "GuWenMingStore", "DarkLayer2", 2800, 4860, "古文明", "BG_GU_WEN_MING", {7, 18, 5}),
-      row("DiGuo", "DiGuoStore", "DiGuoDark", 2200, 4340, "帝国", "BG_DI_GUO", {20, 4, 13}),
-      // Character 17 lives in the renaissance hall but nothing there places it: it is left out all the same.
-      row("WYFX", "WenYiFuXingStore", "DarkLayer2", 2700, 6880, "文艺复兴", "BG_WYFX", {17, 2, 6, 9}),
-      row("HHSD", "HangHaiShiDaiStore", "DarkLayer2", 2300, 5890, "航海", "BG_HHSD", {14, 12}),
-      row("GYGM", "GygmStore", "DarkLayer2", 3300, 6880, "工业革命", "BG_GYGM", {1, 3, 19}),
-  };
+    r.key = h.key;
+    r.hallClass = h.hallClass;
+    r.darkClass = h.darkClass;
+    r.x = h.entry;
+    r.width = h.width;
+    r.name = h.name;
+    r.bg = h.music;
+    r.residents = h.residents;
+    rows.push_back(std::move(r));
+  }
+  return rows;
 }
 
 bool isMouse(const rt::Event& e) {
@@ -83,7 +73,11 @@ std::shared_ptr<GameApp> GameApp::getInstance() {
 }
 
 const std::vector<std::string>& GameApp::bookKeys() {
-  static const std::vector<std::string> keys = {"ShiQian", "ShiQi", "GuWenMing", "DiGuo", "WYFX", "HHSD", "GYGM"};
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    for (const auto& h : ui::stores::hallTable()) k.push_back(h.key);
+    return k;
+  }();
   return keys;
 }
 
@@ -144,17 +138,19 @@ void GameApp::onCreated() {
   curtainLayer_->setVisible(false);
 
   scroller_ = std::make_shared<controller::HallScroller>();
-  std::weak_ptr<GameApp> weak = self();
-  addEventListener(rt::events::ADDED_TO_STAGE, [weak](rt::Event&) {
-    if (auto g = weak.lock()) g->init();
+  dragRouter_ = std::make_shared<controller::DragRouter>(dragLayer_, scroller_);
+  // Only the hall moves: the tray, the drag layer and the night layer stay.
+  trayLift_ = std::make_shared<controller::TrayLift>([store = storeLayer_, floor = view_](double y) {
+    store->setY(y);
+    floor->setY(y);
   });
+  addEventListener<GameApp>(rt::events::ADDED_TO_STAGE, self(), [](GameApp& g, rt::Event&) { g.init(); });
 }
 
 void GameApp::init() {
   if (inited_) return;
   inited_ = true;
   storeName_.clear();
-  dragList_.clear();
   ui::followScreenWhileShown(shared(), [this] { layout(); });
   layout();
 
@@ -167,52 +163,47 @@ void GameApp::init() {
     row.x = screenW_ * 0.5 - row.x;
   }
   vo::GameData::dragLayer() = dragLayer_;
+  dragRouter_->setScreenWidth(screenW_);
 
   selectPage_ = ui::SelectPage::getInstance();
   selectLayer_->addChild(selectPage_);
 
   panel_ = ui::PersonPanel::getInstance();
   panel_->setX(PANEL_X);
-  panel_->setY(controller::ScreenSolution::DESIGN_H + PANEL_LIFT);
+  panel_->setY(controller::ScreenSolution::DESIGN_H + controller::TrayLift::PANEL_LIFT);
   panel_->setVisible(false);
   gameLayer_->addChildAt(panel_, gameLayer_->getChildIndex(dragLayer_.get()));
+  dragRouter_->setTray(panel_);
+  trayLift_->setTray(panel_);
+  panel_->addEventListener<controller::TrayLift>(events::msg::PERSON_PANEL_MOVE, trayLift_,
+                                                 [](controller::TrayLift& lift, rt::Event& e) {
+                                                   if (auto* ex = e.as<events::ExEvent>()) lift.move(ex->number());
+                                                 });
   auto me = self();
-  panel_->addEventListener(events::msg::PERSON_PANEL_MOVE, [weak = std::weak_ptr<GameApp>(me)](rt::Event& e) {
-    if (auto g = weak.lock()) g->onPanelMove(e);
-  });
 
   press_ = MouseTouch::addEventListener<GameApp>(*gameLayer_, rt::events::MOUSE_DOWN, me,
                                                  [](GameApp& g, rt::Event& e) { g.onPress(e); });
   scroller_->setFactor(controller::HallScroller::ART_SHIFT / screenW_);
   listenMessages();
-  ui::CrossPromo::getInstance()->addEventListener(events::msg::BACK_TO_HALL,
-                                                  [weak = std::weak_ptr<GameApp>(me)](rt::Event&) {
-                                                    if (auto g = weak.lock()) g->back2Hall();
-                                                  });
+  ui::CrossPromo::getInstance()->addEventListener<GameApp>(events::msg::BACK_TO_HALL, me,
+                                                           [](GameApp& g, rt::Event&) { g.back2Hall(); });
 }
 
 void GameApp::listenMessages() {
-  std::weak_ptr<GameApp> weak = self();
-  auto on = [this, weak](rt::EventDispatcher& target, const char* type, void (GameApp::*fn)(rt::Event&)) {
-    target.addEventListener(type, [weak, fn](rt::Event& e) {
-      if (auto g = weak.lock()) ((*g).*fn)(e);
-    });
+  auto me = self();
+  auto on = [&me](rt::EventDispatcher& target, const char* type, void (GameApp::*fn)(rt::Event&)) {
+    target.addEventListener<GameApp>(type, me, [fn](GameApp& g, rt::Event& e) { (g.*fn)(e); });
   };
   on(*this, events::msg::SELECT_BOOK, &GameApp::onSelectBook);
   on(*this, events::msg::LAMP, &GameApp::onLamp);
   on(*this, events::msg::SHOW_SMOKE, &GameApp::onShowSmoke);
   on(*this, events::msg::SHOW_DUAN_ZAO_ANI, &GameApp::onShowDuanZaoAni);
-  on(*this, events::msg::DRAG_START, &GameApp::onDragStart);
-  on(*this, events::msg::DRAG_DROP, &GameApp::onDragDrop);
+  dragRouter_->listen(*this);
   // The quiz module is not part of this build: a board's "QA" rises here and is let be.
   addEventListener(events::msg::QA, [](rt::Event&) { rt::trace("GameApp", "QA ignored: no quiz module"); });
   addEventListener(events::msg::PLAY_ANIMATION, [](rt::Event&) {});
-  curtain_->addEventListener(CURTAIN_MIDDLE, [weak](rt::Event&) {
-    if (auto g = weak.lock()) g->onCurtainMiddle();
-  });
-  curtain_->addEventListener(CURTAIN_COMPLETE, [weak](rt::Event&) {
-    if (auto g = weak.lock()) g->onCurtainComplete();
-  });
+  curtain_->addEventListener<GameApp>(CURTAIN_MIDDLE, me, [](GameApp& g, rt::Event&) { g.onCurtainMiddle(); });
+  curtain_->addEventListener<GameApp>(CURTAIN_COMPLETE, me, [](GameApp& g, rt::Event&) { g.onCurtainComplete(); });
 }
 
 void GameApp::layout() {
@@ -292,15 +283,14 @@ void GameApp::onCurtainMiddle() {
   // Nothing may step the hall that is about to go.
   scroller_->clearHall();
   stopSlideListening();
-  idleWatch_ = false;
-  stopLift();
-  setLift(0);
-  releaseAllDrags();
+  trayLift_->reset();
+  dragRouter_->releaseAll();
 
   if (curStore_) {
     personInfos_[storeName_] = panel_ ? panel_->saveInfo() : core::Record{};
     storeLayer_->removeChild(curStore_);
     curStore_.reset();
+    dragRouter_->setHall(nullptr);
     if (curDark_) storeNightLayer_->removeChild(curDark_);
     curDark_.reset();
   } else if (selectPage_ && selectPage_->parent()) {
@@ -356,6 +346,7 @@ void GameApp::createStore(const std::string& key) {
   }
   curStore_ = row->view;
   curDark_ = row->dark;
+  dragRouter_->setHall(curStore_);
   if (!curStore_) return;
   // Every entry opens at the hall's entry point, never left of its left edge.
   double entry = std::min(row->x + screenW_ * 0.5, -controller::HallScroller::ART_SHIFT);
@@ -404,14 +395,7 @@ void GameApp::onShowSmoke(rt::Event& e) {
   auto clip = rt::Library::instance().createAs<rt::MovieClip>("BombSmoke");
   if (!ex || !clip) return;
   addEffect(clip, ex->data().point("pt"), SMOKE_SCALE);
-  // The puff plays once and leaves the effect layer at its last frame.
-  std::weak_ptr<rt::MovieClip> weak = clip;
-  clip->addFrameScript(clip->totalFrames(), [weak] {
-    if (auto c = weak.lock()) {
-      c->stop();
-      if (auto p = c->parent()) p->removeChild(c);
-    }
-  });
+  leaveAtEnd(*clip);
   clip->gotoAndPlay(1);
 }
 
@@ -423,56 +407,22 @@ void GameApp::onShowDuanZaoAni(rt::Event& e) {
   addEffect(clip, ex->data().point("pt"), DUAN_ZAO_SCALE);
 }
 
-// ---- Tray lift ----
+// ---- Controllers ----
 
-void GameApp::onPanelMove(rt::Event& e) {
-  auto* ex = e.as<events::ExEvent>();
-  if (!ex) return;
-  idleWatch_ = false;
-  double target = ex->number() < 0 ? PANEL_LIFT : 0;
-  liftLeft_ = target - lift_;
-  liftDir_ = ex->number() < 0 ? -1 : 1;
-  lifting_ = true;
-  if (!liftTicking_) {
-    liftTicking_ = true;
-    core::Ticker::getInstance()->addListener(&GameApp::onLiftTick, self());
-  }
+double GameApp::lift() const {
+  return trayLift_->lift();
 }
-
-void GameApp::onLiftTick(core::Record& r) {
-  double dt = r.number("dt");
-  if (lifting_) {
-    double step = dt * LIFT_SPEED * liftDir_;
-    if (std::abs(step) >= std::abs(liftLeft_)) {
-      setLift(lift_ + liftLeft_);
-      liftLeft_ = 0;
-      lifting_ = false;
-      if (lift_ < -LIFT_IDLE_ABOVE) idleWatch_ = true;
-    } else {
-      setLift(lift_ + step);
-      liftLeft_ -= step;
-    }
-  } else if (idleWatch_ && panel_ && panel_->isIdle()) {
-    idleWatch_ = false;
-    panel_->closePanel();
-  }
-  if (!lifting_ && !idleWatch_) stopLift();
+bool GameApp::isLifting() const {
+  return trayLift_->isLifting();
 }
-
-void GameApp::stopLift() {
-  lifting_ = false;
-  liftLeft_ = 0;
-  if (liftTicking_) {
-    liftTicking_ = false;
-    core::Ticker::getInstance()->removeListener(&GameApp::onLiftTick, self());
-  }
+bool GameApp::isIdleWatching() const {
+  return trayLift_->isIdleWatching();
 }
-
-void GameApp::setLift(double v) {
-  lift_ = v;
-  // Only the hall moves: the tray, the drag layer and the night layer stay.
-  storeLayer_->setY(v);
-  view_->setY(v);
+double GameApp::autoScrollSpeed() const {
+  return dragRouter_->autoScrollSpeed();
+}
+const std::vector<std::shared_ptr<vo::TouchedPointItem>>& GameApp::dragList() const {
+  return dragRouter_->drags();
 }
 
 // ---- Hall scrolling ----
@@ -511,134 +461,4 @@ void GameApp::stopSlideListening() {
   }
   slideMove_ = {};
   slideEnd_ = {};
-}
-
-// ---- Drags ----
-
-void GameApp::onDragStart(rt::Event& e) {
-  auto* d = e.as<events::DragEvent>();
-  if (!d || !d->touchedPointItem || !d->touchedPointItem->view) return;
-  auto item = d->touchedPointItem;
-  auto view = item->view;
-  for (const auto& r : dragList_)
-    if (r->view == view) return;  // already carried by a finger
-  auto parent = view->parent();
-  rt::Point at = parent ? dragLayer_->globalToLocal(parent->localToGlobal({view->x(), view->y()}))
-                        : rt::Point{view->x(), view->y()};
-  auto obj = std::dynamic_pointer_cast<ui::base::InteractiveObj>(view);
-  if (auto hall = ui::base::IHall::holding(*view); hall && obj) hall->removeItem(obj);
-  double lifted = at.y + controller::ScreenSolution::getInstance()->dragOffsetY;
-  dragLayer_->addChild(view);
-  view->setX(at.x);
-  view->setY(lifted);
-  dragList_.push_back(item);
-  item->touchedPoint = at;
-  rt::Point finger = dragLayer_->globalToLocal(item->curPoint);
-  item->curPoint = {finger.x - at.x, finger.y - lifted};
-  if (obj) obj->doAction(ui::base::Action::DragStart);
-  if (dragList_.size() == 1) {
-    auto stage = core::env().stage;
-    auto me = self();
-    if (stage) {
-      dragMove_ = MouseTouch::addEventListener<GameApp>(*stage, rt::events::MOUSE_MOVE, me,
-                                                        [](GameApp& g, rt::Event& ev) { g.onDragMove(ev); });
-      dragEnd_ = MouseTouch::addEventListener<GameApp>(*stage, rt::events::MOUSE_UP, me,
-                                                       [](GameApp& g, rt::Event& ev) { g.onDragEnd(ev); });
-    }
-    autoSpeed_ = 0;
-    if (!autoScrolling_) {
-      autoScrolling_ = true;
-      core::Ticker::getInstance()->addListener(&GameApp::onAutoScroll, me);
-    }
-  }
-}
-
-void GameApp::onDragDrop(rt::Event& e) {
-  auto* d = e.as<events::DragEvent>();
-  if (!d || !d->touchedPointItem || !d->touchedPointItem->view) return;
-  if (auto obj = d->touchedPointItem->viewAs<ui::base::InteractiveObj>()) obj->doAction(ui::base::Action::DragStop);
-  if (curStore_)
-    curStore_->handleDrop(*d->touchedPointItem,
-                          std::dynamic_pointer_cast<ui::base::IDropHandler>(d->lastHandler).get());
-}
-
-void GameApp::onDragMove(rt::Event& e) {
-  rt::Point pt = MouseTouch::getLocalPt(e, *dragLayer_);
-  int id = MouseTouch::getTouchID(e);
-  double zone = EDGE_ZONE * screenW_;
-  if (pt.x < zone)
-    autoSpeed_ = (1 - pt.x / zone) * EDGE_SPEED;
-  else if (pt.x > screenW_ - zone)
-    autoSpeed_ = (1 + (pt.x - screenW_) / zone) * -EDGE_SPEED;
-  else
-    autoSpeed_ = 0;
-
-  auto it = std::find_if(dragList_.begin(), dragList_.end(), [id](const auto& r) { return r->touchedId == id; });
-  if (it == dragList_.end()) return;
-  auto item = *it;
-  auto view = item->view;
-  view->setX(pt.x - item->curPoint.x);
-  view->setY(pt.y - item->curPoint.y);
-  if (curStore_) curStore_->handleEnter(*item);
-  auto obj = std::dynamic_pointer_cast<ui::base::InteractiveObj>(view);
-  if (obj) obj->doAction(ui::base::Action::DragMove);
-  auto food = std::dynamic_pointer_cast<ui::base::FoodItem>(view);
-  bool eaten = food && food->isEated();
-  if ((obj && obj->isFrozed()) || eaten || !view->parent()) {
-    dragList_.erase(std::find(dragList_.begin(), dragList_.end(), item));
-    if (eaten) food->doEatAndReborn();
-    if (dragList_.empty()) stopDragListening();
-  }
-}
-
-void GameApp::onDragEnd(rt::Event& e) {
-  int id = MouseTouch::getTouchID(e);
-  std::vector<std::shared_ptr<vo::TouchedPointItem>> ending;
-  for (const auto& r : dragList_)
-    if (r->touchedId == id) ending.push_back(r);
-  for (const auto& r : ending) endDrag(r);
-  if (dragList_.empty()) stopDragListening();
-}
-
-void GameApp::endDrag(const std::shared_ptr<vo::TouchedPointItem>& item) {
-  auto it = std::find(dragList_.begin(), dragList_.end(), item);
-  if (it == dragList_.end()) return;
-  dragList_.erase(it);
-  auto obj = item->viewAs<ui::base::InteractiveObj>();
-  if (!obj) return;
-  obj->doAction(ui::base::Action::DragStop);
-  auto person = item->viewAs<ui::base::Person>();
-  if (person && panel_ && panel_->handlePerson(person)) {
-    // back in the tray
-  } else if (curStore_) {
-    curStore_->handleDrop(*item);
-  } else if (person && panel_) {
-    panel_->takeBack(person);
-  }
-  obj->doAction(ui::base::Action::Handled);
-}
-
-void GameApp::releaseAllDrags() {
-  while (!dragList_.empty()) {
-    auto item = dragList_.front();  // a copy: ending it erases the list entry
-    endDrag(item);
-  }
-  stopDragListening();
-}
-
-void GameApp::stopDragListening() {
-  if (auto stage = core::env().stage) {
-    MouseTouch::removeEventListener(*stage, dragMove_);
-    MouseTouch::removeEventListener(*stage, dragEnd_);
-  }
-  dragMove_ = {};
-  dragEnd_ = {};
-  if (autoScrolling_) {
-    autoScrolling_ = false;
-    core::Ticker::getInstance()->removeListener(&GameApp::onAutoScroll, self());
-  }
-}
-
-void GameApp::onAutoScroll(core::Record& r) {
-  if (autoSpeed_ != 0 && scroller_->hasHall()) scroller_->hardStep(autoSpeed_ * r.number("dt"));
 }

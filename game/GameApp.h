@@ -1,7 +1,7 @@
 // The game screen, shown after the title and kept for the whole run. It holds the hall-selection page, the
 // curtain, the hall on show with its night layer, the character tray, the drag layer and the effect layer; it
-// enters and leaves halls through the curtain, plays each hall's music, scrolls the hall sideways and carries out
-// every drag (several fingers at once, each drag known by its touch id).
+// enters and leaves halls through the curtain and plays each hall's music. It wires the controllers that scroll
+// the hall sideways (HallScroller), carry out every drag (DragRouter) and lift the hall for the tray (TrayLift).
 //
 // Children, bottom to top: the game layer (store layer, tray, drag layer, view night layer, store night layer,
 // hint layer, effect layer, cover), the select layer (the empty floor container `view` and the page) and the
@@ -25,8 +25,10 @@
 #include "game/vo/TouchedPointItem.h"
 
 namespace controller {
+class DragRouter;
 class HallScroller;
-}
+class TrayLift;
+}  // namespace controller
 namespace ui {
 class PersonPanel;
 class SelectPage;
@@ -41,11 +43,6 @@ class IDropHandler;
 class GameApp : public IScreenActivity {
  public:
   static constexpr double PANEL_X = 1175;
-  static constexpr double PANEL_LIFT = -113;
-  static constexpr double LIFT_SPEED = 1.32;     // px per ms
-  static constexpr double LIFT_IDLE_ABOVE = 50;  // px of lift from which the tray counts as open
-  static constexpr double EDGE_ZONE = 0.2;       // of the screen width, on each side
-  static constexpr double EDGE_SPEED = 2;        // px per ms at the screen's edge
   static constexpr double DUAN_ZAO_SCALE = 4.45;
   static constexpr double SMOKE_SCALE = 0.65;
   static constexpr int RATE_AT_LEAVE = 2;
@@ -87,12 +84,14 @@ class GameApp : public IScreenActivity {
   bool inTransition() const { return transitioning_ || ratePending_; }
   int roomCount() const { return roomCount_; }
   double screenWidth() const { return screenW_; }
-  double lift() const { return lift_; }
-  bool isLifting() const { return lifting_; }
-  bool isIdleWatching() const { return idleWatch_; }
-  double autoScrollSpeed() const { return autoSpeed_; }
-  const std::vector<std::shared_ptr<vo::TouchedPointItem>>& dragList() const { return dragList_; }
+  double lift() const;
+  bool isLifting() const;
+  bool isIdleWatching() const;
+  double autoScrollSpeed() const;
+  const std::vector<std::shared_ptr<vo::TouchedPointItem>>& dragList() const;
   const std::shared_ptr<controller::HallScroller>& scroller() const { return scroller_; }
+  const std::shared_ptr<controller::DragRouter>& dragRouter() const { return dragRouter_; }
+  const std::shared_ptr<controller::TrayLift>& trayLift() const { return trayLift_; }
   const std::map<std::string, core::Record>& personInfos() const { return personInfos_; }
 
   const std::shared_ptr<rt::Sprite>& gameLayer() const { return gameLayer_; }
@@ -127,27 +126,11 @@ class GameApp : public IScreenActivity {
   void onShowDuanZaoAni(rt::Event& e);
   void addEffect(const std::shared_ptr<rt::DisplayObject>& clip, const rt::Point& stagePt, double scale);
 
-  // Tray lift.
-  void onPanelMove(rt::Event& e);
-  void onLiftTick(core::Record& r);
-  void stopLift();
-  void setLift(double v);
-
   // Hall scrolling.
   void onPress(rt::Event& e);
   void onSlideMove(rt::Event& e);
   void onSlideEnd(rt::Event& e);
   void stopSlideListening();
-
-  // Drags.
-  void onDragStart(rt::Event& e);
-  void onDragDrop(rt::Event& e);
-  void onDragMove(rt::Event& e);
-  void onDragEnd(rt::Event& e);
-  void onAutoScroll(core::Record& r);
-  void endDrag(const std::shared_ptr<vo::TouchedPointItem>& item);
-  void releaseAllDrags();
-  void stopDragListening();
 
   std::shared_ptr<rt::Sprite> layer(const std::shared_ptr<rt::DisplayObjectContainer>& parent, const char* name);
 
@@ -169,21 +152,9 @@ class GameApp : public IScreenActivity {
   std::shared_ptr<ui::SelectPage> selectPage_;
   std::shared_ptr<ui::PersonPanel> panel_;
 
-  // Tray lift.
-  double lift_ = 0;
-  double liftLeft_ = 0;
-  double liftDir_ = 0;
-  bool lifting_ = false;
-  bool idleWatch_ = false;
-  bool liftTicking_ = false;
-
-  // Hall scrolling.
+  // The controllers: hall scrolling, drags and the tray lift.
   std::shared_ptr<controller::HallScroller> scroller_;
   MouseTouch::Registration press_, slideMove_, slideEnd_;
-
-  // Drags.
-  std::vector<std::shared_ptr<vo::TouchedPointItem>> dragList_;
-  MouseTouch::Registration dragMove_, dragEnd_;
-  double autoSpeed_ = 0;
-  bool autoScrolling_ = false;
+  std::shared_ptr<controller::DragRouter> dragRouter_;
+  std::shared_ptr<controller::TrayLift> trayLift_;
 };

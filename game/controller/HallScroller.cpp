@@ -34,7 +34,7 @@ void HallScroller::stop() {
   rt::TweenEngine::getInstance().killTweensOf(spring_, false);
   springing_ = false;
   speed_ = 0;
-  stopTicker();
+  tick_.reset();
 }
 
 void HallScroller::press(std::optional<int> touchId, double x) {
@@ -47,7 +47,7 @@ void HallScroller::press(std::optional<int> touchId, double x) {
   speed_ = 0;
   if (touchId) touchedId_ = touchId;
   lastX_ = x;
-  stopTicker();
+  tick_.reset();
   listenTicker();
 }
 
@@ -73,7 +73,7 @@ void HallScroller::release(std::optional<int> touchId) {
   if (!target) return;  // the tick carries the release speed on
   // Past an end only the spring-back moves the hall: the tick would clamp it at once.
   speed_ = 0;
-  stopTicker();
+  tick_.reset();
   springing_ = true;
   spring_->value = c;
   std::weak_ptr<HallScroller> weak = weak_from_this();
@@ -118,20 +118,12 @@ void HallScroller::onTick(core::Record& r) {
   speed_ *= GLIDE_KEEP;
   if (std::abs(speed_) * 1000 < STOP_SPEED * 1000) {
     speed_ = 0;
-    stopTicker();
+    tick_.reset();
   }
 }
 
 void HallScroller::listenTicker() {
-  if (ticking_) return;
-  ticking_ = true;
-  core::Ticker::getInstance()->addListener(&HallScroller::onTick, shared_from_this());
-}
-
-void HallScroller::stopTicker() {
-  if (!ticking_) return;
-  ticking_ = false;
-  core::Ticker::getInstance()->removeListener(&HallScroller::onTick, shared_from_this());
+  if (!tick_.active()) tick_ = core::Ticker::getInstance()->subscribe(&HallScroller::onTick, shared_from_this());
 }
 
 }  // namespace controller

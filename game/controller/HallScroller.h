@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/core/Record.h"
+#include "game/core/Listener.h"
 
 namespace controller {
 
@@ -54,7 +54,7 @@ class HallScroller : public std::enable_shared_from_this<HallScroller> {
   double minX() const { return minX_; }
   bool isSliding() const { return sliding_; }
   bool isSpringing() const { return springing_; }
-  bool isTicking() const { return ticking_; }
+  bool isTicking() const { return tick_.active(); }
   double speed() const { return speed_; }
   std::optional<int> touchedId() const { return touchedId_; }
 
@@ -67,7 +67,6 @@ class HallScroller : public std::enable_shared_from_this<HallScroller> {
   void onTick(core::Record& r);
   void setPosition(double x);
   void listenTicker();
-  void stopTicker();
 
   Place place_;
   double position_ = 0;
@@ -75,12 +74,12 @@ class HallScroller : public std::enable_shared_from_this<HallScroller> {
   double factor_ = 0.2;
   bool sliding_ = false;
   bool springing_ = false;
-  bool ticking_ = false;
   std::optional<int> touchedId_;
   double lastX_ = 0;
   double curVal_ = 0;
   double speed_ = 0;
   std::shared_ptr<Spring> spring_ = std::make_shared<Spring>();
+  core::Subscription tick_;
 };
 
 }  // namespace controller

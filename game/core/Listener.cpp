@@ -37,6 +37,13 @@ void Listener::remove(const std::string& type, const CallbackKey& key, const voi
   if (channel.depth == 0) sweep(channel);
 }
 
+Subscription Listener::leaving(const std::string& type, const CallbackKey& key, const void* receiverId) {
+  std::weak_ptr<bool> alive = alive_;
+  return Subscription([this, alive, type, key, receiverId] {
+    if (!alive.expired()) remove(type, key, receiverId);
+  });
+}
+
 void Listener::broadcast(const std::string& type) {
   run(type, nullptr);
 }

@@ -15,11 +15,39 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "game/core/Record.h"
 
 namespace core {
+
+// One entry's place in a hub, held for as long as the entry should run: reset, assigned over or destroyed, it
+// takes the entry out. It never reaches a hub that has gone. Held as a member in place of a "listening" flag
+// beside a hand-written add and remove.
+class Subscription {
+ public:
+  Subscription() = default;
+  Subscription(Subscription&& o) noexcept : leave_(std::exchange(o.leave_, {})) {}
+  Subscription& operator=(Subscription&& o) noexcept {
+    if (this != &o) {
+      reset();
+      leave_ = std::exchange(o.leave_, {});
+    }
+    return *this;
+  }
+  ~Subscription() { reset(); }
+
+  void reset() {
+    if (auto leave = std::exchange(leave_, {})) leave();
+  }
+  bool active() const { return static_cast<bool>(leave_); }
+
+ private:
+  friend class Listener;
+  explicit Subscription(std::function<void()> leave) : leave_(std::move(leave)) {}
+  std::function<void()> leave_;
+};
 
 class Listener {
  public:
@@ -44,6 +72,13 @@ class Listener {
           if (auto self = weak.lock()) ((*self).*method)(r);
         },
         priority);
+  }
+  // The same, held by the token it answers.
+  template <class T>
+  [[nodiscard]] Subscription subscribe(const std::string& type, void (T::*method)(Record&),
+                                       const std::shared_ptr<T>& receiver, int priority = DEFAULT_PRIORITY) {
+    addListener(type, method, receiver, priority);
+    return leaving(type, keyOf(method), receiver.get());
   }
   template <class T>
   bool findListener(const std::string& type, void (T::*method)(Record&), const std::shared_ptr<T>& receiver) const {
@@ -106,6 +141,7 @@ class Listener {
            Callback callback, int priority);
   Entry* find(const std::string& type, const CallbackKey& key, const void* receiverId) const;
   void remove(const std::string& type, const CallbackKey& key, const void* receiverId);
+  Subscription leaving(const std::string& type, const CallbackKey& key, const void* receiverId);
   void run(const std::string& type, Record* data);
   static void sweep(Channel& channel);
 

@@ -22,6 +22,11 @@ class Ticker : public Channel, public std::enable_shared_from_this<Ticker> {
   // Stamps the clock and starts counting on `view`'s enter-frame event (a second call moves to the new view).
   void init(const std::shared_ptr<rt::DisplayObject>& view, unsigned fps = 24);
   void setPaused(bool b);
+  // `method` runs on `receiver` every tick for as long as the token is held.
+  template <class T>
+  [[nodiscard]] Subscription subscribe(void (T::*method)(Record&), const std::shared_ptr<T>& receiver) {
+    return listener.subscribe(events::msg::TICKER, method, receiver);
+  }
   bool isPaused() const { return paused_; }
 
   std::uint32_t lastStamp = 0;

@@ -6,13 +6,12 @@
 #include "game/controller/ScreenSolution.h"
 #include "game/events/Messages.h"
 #include "game/ui/base/DayNight.h"
+#include "game/ui/base/FloorPlacement.h"
 #include "game/ui/base/ISceneItem.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/disableShapes/DisableShape.h"
 #include "game/vo/Constant.h"
 #include "runtime/Trace.h"
-#include "runtime/render/Bitmap.h"
-#include "runtime/render/BitmapData.h"
 
 namespace ui::base {
 
@@ -95,7 +94,7 @@ void BaseFloor::build() {
   const double screenWidth = screen->getBottomRight(*this).x - screen->getTopLeft(*this).x;
   const double stripWidth = std::floor(screenWidth * STRIP_SCREENS + 0.5);
   if (auto bg = getChildByName("bg")) {
-    bgs_ = cutStrips(*bg, window.width, stripWidth);
+    bgs_ = cutStrips(*bg, window.width, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
     removeChild(bg);
   }
   if (auto dn = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("dayNightView"))) {
@@ -103,8 +102,8 @@ void BaseFloor::build() {
     auto night = dn->getChildByName("nightView");
     if (day && night) {
       // The pair's pictures are drawn in the hall's space through the day/night child's own transform.
-      auto dayStrips = cutStrips(*day, window.width, stripWidth);
-      auto nightStrips = cutStrips(*night, window.width, stripWidth);
+      auto dayStrips = cutStrips(*day, window.width, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
+      auto nightStrips = cutStrips(*night, window.width, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
       for (std::size_t i = 0; i < dayStrips.size() && i < nightStrips.size(); ++i) {
         auto pair = DayNight::create(dayStrips[i].view, nightStrips[i].view);
         dayStrips[i].view->setX(0);
@@ -144,41 +143,13 @@ void BaseFloor::readMarkers() {
   removeChild(areas);
 }
 
-std::vector<BaseFloor::Strip> BaseFloor::cutStrips(const rt::DisplayObject& art, double windowWidth,
-                                                   double stripWidth) {
-  std::vector<Strip> strips;
-  if (stripWidth <= 0) return strips;
-  const rt::Matrix toHall = art.transformToParent();
-  for (double x = 0; x < windowWidth; x += stripWidth) {
-    const double piece = std::min(stripWidth, windowWidth - x);
-    auto data = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(piece + STRIP_OVERLAP)),
-                                                 static_cast<int>(HALL_HEIGHT));
-    data->draw(art, toHall.concatenated(rt::Matrix(1, 0, 0, 1, -x, 0)), std::nullopt, true);
-    auto bitmap = rt::makeObject<rt::Bitmap>(data, true);
-    bitmap->setX(x);
-    strips.push_back({bitmap, x, static_cast<double>(data->width())});
-  }
-  return strips;
-}
-
-void BaseFloor::updateStrips(std::vector<Strip>& strips, rt::DisplayObjectContainer& layer, double left, double right) {
-  for (const auto& s : strips) {
-    const bool near = left - s.width < s.x && s.x < right + STRIP_OVERLAP;
-    const bool attached = s.view->parent().get() == &layer;
-    if (near && !attached)
-      layer.addChild(s.view);
-    else if (!near && attached)
-      layer.removeChild(s.view);
-  }
-}
-
 void BaseFloor::update() {
   if (!built_) return;
   auto screen = controller::ScreenSolution::getInstance();
   const double left = screen->getTopLeft(*this).x;
   const double right = screen->getBottomRight(*this).x;
-  updateStrips(bgs_, *bgLayer_, left, right);
-  updateStrips(dayNightBlocks_, *dayNightLayer_, left, right);
+  showNearStrips(bgs_, *bgLayer_, left, right, STRIP_OVERLAP);
+  showNearStrips(dayNightBlocks_, *dayNightLayer_, left, right, STRIP_OVERLAP);
 
   rt::Rectangle window = screen->getViewport(*itemsLayer_);
   window.x -= ATTACH_MARGIN;
@@ -313,62 +284,16 @@ void BaseFloor::placeOnFloor(const std::shared_ptr<InteractiveObj>& view) {
   view->setX(at.x);
   view->setY(at.y);
 
-  rt::Rectangle r = view->getValidRect(*this);
-  if (isFloating(view->type)) {
-    const double dy = FLOAT_TOP - r.top();
-    view->moveBy(0, dy);
-    putItem(view, {view->x(), view->y() + dy});
-    return;
-  }
-
-  // Kept inside the hall, at once.
-  double dy = 0;
-  if (r.bottom() > HALL_HEIGHT)
-    dy = HALL_HEIGHT - r.bottom();
-  else if (r.top() < 0)
-    dy = -r.top();
-  const double leftLimit = leftX_ + SHIFT_X;
-  const double rightLimit = std::min(scrollRect().value_or(rt::Rectangle()).right() - SHIFT_X, maxX_);
-  double dx = 0;
-  if (r.left() < leftLimit)
-    dx = leftLimit - r.left();
-  else if (r.right() > rightLimit)
-    dx = rightLimit - r.right();
-  view->setX(view->x() + dx);
-  view->setY(view->y() + dy);
-  r.x += dx;
-  r.y += dy;
-
-  // Out of the no-go rectangles: each acts at most once; passes go on while one of them moved the object.
-  std::optional<rt::Point> total;
-  std::vector<const vo::DisableArea*> left;
-  for (const auto& a : disableAreas_) left.push_back(&a);
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (auto it = left.begin(); it != left.end();) {
-      if (auto off = (*it)->adjust(r)) {
-        r.x += off->x;
-        r.y += off->y;
-        total = total.value_or(rt::Point()) + *off;
-        it = left.erase(it);
-        moved = true;
-      } else {
-        ++it;
-      }
-    }
-  }
-  // Onto the first no-go segment that answers.
-  for (const auto& seg : disableTrapezoids_) {
-    if (auto off = seg.handleView(r, 0)) {
-      total = total.value_or(rt::Point()) + *off;
-      break;
-    }
-  }
-
+  const FloorBounds bounds{leftX_ + SHIFT_X, std::min(scrollRect().value_or(rt::Rectangle()).right() - SHIFT_X, maxX_),
+                           HALL_HEIGHT};
+  const Landing landing = landOnFloor(view->getValidRect(*this), isFloating(view->type), bounds, disableAreas_,
+                                      disableTrapezoids_, FLOAT_TOP);
+  view->setX(view->x() + landing.nudge.x);
+  view->setY(view->y() + landing.nudge.y);
   rt::Point target(view->x(), view->y());
-  if (total) {
-    target = target + *total;
-    view->moveBy(total->x, total->y);
+  if (landing.glide) {
+    target = target + *landing.glide;
+    view->moveBy(landing.glide->x, landing.glide->y);
   }
   putItem(view, target);
 }

@@ -8,8 +8,8 @@
 // top objects in front.
 //
 // Drops: handleDrop first offers the object to the hall's drop targets, newest record first; when none takes it,
-// it lands on the floor: kept inside the hall, pushed out of the no-go rectangles, set onto the no-go segments,
-// glided there and registered by putItem, which orders it by the same depth rules as attaching.
+// it lands on the floor where landOnFloor says (kept inside the hall, out of the no-go rectangles, onto the no-go
+// segments), glides there and is registered by putItem, which orders it by the same depth rules as attaching.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/base/HallStrips.h"
 #include "game/ui/base/IDropHandler.h"
 #include "game/ui/base/IHall.h"
 #include "game/vo/DisableArea.h"
@@ -38,12 +39,7 @@ class BaseFloor : public rt::MovieClip, public IHall {
   static constexpr double ATTACH_MARGIN = 100;
   static constexpr double FLOAT_TOP = 10;
 
-  // One bitmap strip of the hall's art: its left edge in hall space and the bitmap's width.
-  struct Strip {
-    std::shared_ptr<rt::DisplayObject> view;
-    double x = 0;
-    double width = 0;
-  };
+  using Strip = ui::base::Strip;
 
   BaseFloor();
   ~BaseFloor() override;
@@ -94,8 +90,6 @@ class BaseFloor : public rt::MovieClip, public IHall {
  private:
   void build();
   void readMarkers();
-  std::vector<Strip> cutStrips(const rt::DisplayObject& art, double windowWidth, double stripWidth);
-  void updateStrips(std::vector<Strip>& strips, rt::DisplayObjectContainer& layer, double left, double right);
   // Inserts the record's view into the items layer by the depth rules.
   void attach(const std::shared_ptr<vo::SceneItemInfo>& info);
   std::shared_ptr<vo::SceneItemInfo> recordOf(const rt::DisplayObject& child, const char* traceWords) const;

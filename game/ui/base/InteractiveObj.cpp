@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "game/EffectClips.h"
+#include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Random.h"
 #include "game/core/Ticker.h"
@@ -411,13 +413,7 @@ std::shared_ptr<rt::MovieClip> InteractiveObj::playOnce(rt::DisplayObjectContain
   auto clip = rt::Library::instance().createAs<rt::MovieClip>(name);
   if (!clip) return nullptr;
   clip->setMouseEnabled(false);
-  std::weak_ptr<rt::MovieClip> weak = clip;
-  clip->addFrameScript(clip->totalFrames(), [weak] {
-    if (auto c = weak.lock()) {
-      c->stop();
-      if (auto p = c->parent()) p->removeChild(c);
-    }
-  });
+  leaveAtEnd(*clip);
   host.addChild(clip);
   clip->gotoAndPlay(1);
   return clip;

@@ -15,37 +15,37 @@ RT_REGISTER_CLASS("ui.stores.GygmStore", GygmStore);
 
 void ShiQianShengWu::initData() {
   Store::initData();
-  setHall(WIDTH, vo::ShiQianItems::ITEMS, "FX_INTRO_SHI_QIAN_");
+  setHall("ShiQian", vo::ShiQianItems::ITEMS, "FX_INTRO_SHI_QIAN_");
 }
 
 void ShiQiStore::initData() {
   Store::initData();
-  setHall(WIDTH, vo::ShiQiItems::ITEMS, "FX_INTRO_SHI_QI_");
+  setHall("ShiQi", vo::ShiQiItems::ITEMS, "FX_INTRO_SHI_QI_");
 }
 
 void GuWenMingStore::initData() {
   Store::initData();
-  setHall(WIDTH, vo::GuWenMingItems::ITEMS, "FX_INTRO_GWM_");
+  setHall("GuWenMing", vo::GuWenMingItems::ITEMS, "FX_INTRO_GWM_");
 }
 
 void DiGuoStore::initData() {
   Store::initData();
-  setHall(WIDTH, vo::DiGuoItems::ITEMS, "FX_INTRO_DI_GUO_");
+  setHall("DiGuo", vo::DiGuoItems::ITEMS, "FX_INTRO_DI_GUO_");
 }
 
 void WenYiFuXingStore::initData() {
   Store::initData();
-  setHall(WIDTH, vo::WYFXItem::ITEMS, "FX_INTRO_WYFX_");
+  setHall("WYFX", vo::WYFXItem::ITEMS, "FX_INTRO_WYFX_");
 }
 
 void HangHaiShiDaiStore::initData() {
   Store::initData();
-  setHall(WIDTH, vo::HHSDItems::ITEMS, "FX_INTRO_HHSD_");
+  setHall("HHSD", vo::HHSDItems::ITEMS, "FX_INTRO_HHSD_");
 }
 
 void GygmStore::initData() {
   Store::initData();
-  setHall(WIDTH, vo::GYGMItems::ITEMS, "FX_INTRO_GYGM_");
+  setHall("GYGM", vo::GYGMItems::ITEMS, "FX_INTRO_GYGM_");
 }
 
 }  // namespace ui::stores

@@ -1,5 +1,6 @@
 // The seven museum halls. Each is its art (the "bg" background and the "areaViews" no-go markers, content
-// symbols under the class's qualified name) plus its width, item table and introduction.
+// symbols under the class's qualified name) plus its item table and introduction; its width comes from
+// the hall table.
 #pragma once
 
 #include "game/ui/stores/MuseumHall.h"
@@ -8,63 +9,42 @@ namespace ui::stores {
 
 // Prehistoric hall, "ui.stores.ShiQianShengWu".
 class ShiQianShengWu : public MuseumHall {
- public:
-  static constexpr double WIDTH = 4880;
-
  protected:
   void initData() override;
 };
 
 // Stone-age hall, "ui.stores.ShiQiStore".
 class ShiQiStore : public MuseumHall {
- public:
-  static constexpr double WIDTH = 3894;
-
  protected:
   void initData() override;
 };
 
 // Ancient-civilisations hall, "ui.stores.GuWenMingStore".
 class GuWenMingStore : public MuseumHall {
- public:
-  static constexpr double WIDTH = 4860;
-
  protected:
   void initData() override;
 };
 
 // Empire hall, "ui.stores.DiGuoStore".
 class DiGuoStore : public MuseumHall {
- public:
-  static constexpr double WIDTH = 4340;
-
  protected:
   void initData() override;
 };
 
 // Renaissance hall, "ui.stores.WenYiFuXingStore".
 class WenYiFuXingStore : public MuseumHall {
- public:
-  static constexpr double WIDTH = 6880;
-
  protected:
   void initData() override;
 };
 
 // Age-of-sail hall, "ui.stores.HangHaiShiDaiStore".
 class HangHaiShiDaiStore : public MuseumHall {
- public:
-  static constexpr double WIDTH = 5890;
-
  protected:
   void initData() override;
 };
 
 // Industrial-revolution hall, "ui.stores.GygmStore".
 class GygmStore : public MuseumHall {
- public:
-  static constexpr double WIDTH = 6880;
-
  protected:
   void initData() override;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/ui/base/NormalSceneItem.h"
+#include "game/ui/stores/HallTable.h"
 #include "game/vo/LangData.h"
 #include "runtime/Library.h"
 
@@ -18,8 +19,9 @@ void MuseumHall::registerStandIns(const std::vector<vo::ItemRecord>& items) {
   }
 }
 
-void MuseumHall::setHall(double width, std::vector<vo::ItemRecord> items, const std::string& introPrefix) {
-  viewWidth = width;
+void MuseumHall::setHall(const std::string& key, std::vector<vo::ItemRecord> items, const std::string& introPrefix) {
+  const HallRow* row = hallRow(key);
+  viewWidth = row ? row->width : 0;
   itemsData = std::move(items);
   introSd = introPrefix + vo::LangData::getInstance()->langString;
   registerStandIns(itemsData);

@@ -1,4 +1,4 @@
-// What the seven museum halls share: each names its width, its item table and its spoken introduction in one
+// What the seven museum halls share: each names its hall-table row, its item table and its spoken introduction in one
 // step from its initData hook, which the library runs after making the hall and before the hall is sized.
 //
 // Exhibits arrive one by one. Until an exhibit's own class is written, its name exists only as a content symbol
@@ -24,12 +24,13 @@ class MuseumHall : public base::Store {
   static void registerStandIns(const std::vector<vo::ItemRecord>& items);
 
  protected:
-  // Sets viewWidth, itemsData and introSd (the prefix followed by the language, "EN" or "ZH").
+  // Sets viewWidth from the hall table's row of `key`, itemsData, and introSd (the prefix followed by the
+  // language, "EN" or "ZH").
   template <std::size_t N>
-  void setHall(double width, const std::array<vo::ItemRecord, N>& items, const std::string& introPrefix) {
-    setHall(width, std::vector<vo::ItemRecord>(items.begin(), items.end()), introPrefix);
+  void setHall(const std::string& key, const std::array<vo::ItemRecord, N>& items, const std::string& introPrefix) {
+    setHall(key, std::vector<vo::ItemRecord>(items.begin(), items.end()), introPrefix);
   }
-  void setHall(double width, std::vector<vo::ItemRecord> items, const std::string& introPrefix);
+  void setHall(const std::string& key, std::vector<vo::ItemRecord> items, const std::string& introPrefix);
 };
 
 }  // namespace ui::stores

@@ -184,6 +184,37 @@ TEST(Listener, MemberCallbacksAreKnownByMethodAndReceiver) {
   hub.broadcast("Other");
 }
 
+TEST(Listener, ASubscriptionLeavesTheHubWhenItGoes) {
+  std::string log;
+  auto p = std::make_shared<Actor>(Actor{&log, "p"});
+  auto q = std::make_shared<Actor>(Actor{&log, "q"});
+  auto hub = std::make_unique<core::Listener>();
+  core::Subscription a = hub->subscribe("T", &Actor::onA, p);
+  {
+    core::Subscription scoped = hub->subscribe("T", &Actor::onA, q);
+    hub->broadcast("T");
+  }
+  EXPECT_EQ(log, "p.a q.a ");
+  EXPECT_FALSE(hub->findListener("T", &Actor::onA, q));
+
+  // Moving the token keeps the entry; assigning over it or resetting it takes the entry out.
+  core::Subscription moved = std::move(a);
+  EXPECT_FALSE(a.active());
+  EXPECT_TRUE(moved.active());
+  EXPECT_TRUE(hub->findListener("T", &Actor::onA, p));
+  moved = hub->subscribe("T", &Actor::onB, p);
+  EXPECT_FALSE(hub->findListener("T", &Actor::onA, p));
+  EXPECT_TRUE(hub->findListener("T", &Actor::onB, p));
+  moved.reset();
+  EXPECT_FALSE(moved.active());
+  EXPECT_FALSE(hub->findListener("T", &Actor::onB, p));
+
+  // A token that outlives its hub lets it be.
+  core::Subscription late = hub->subscribe("T", &Actor::onA, p);
+  hub.reset();
+  late.reset();
+}
+
 TEST(Listener, PayloadIsSharedWhenGivenAndFreshOtherwise) {
   core::Listener hub;
   std::vector<core::Record*> seen;

@@ -318,6 +318,82 @@ TEST(GameScreenTest, AnObjectAlreadyDraggedIsNotAddedTwice) {
   EXPECT_FALSE(h.inDragLayer(a));
 }
 
+TEST(GameScreenTest, AnObjectTakenOffTheDragLayerEndsItsDragAtTheNextMove) {
+  ScreenHost h;
+  h.enter(2);
+  auto a = h.crate("crateA");
+  auto d = h.crate("crateD");
+  h.pick(1, a);
+  h.pick(2, d);
+  h.app->dragLayer()->removeChild(a);
+  h.g.host.touchMove(1, 900, 600);
+  ASSERT_EQ(h.app->dragList().size(), 1u);
+  EXPECT_EQ(h.app->dragList()[0]->view, d);
+  h.g.host.touchUp(1, 900, 600);
+  EXPECT_EQ(a->parent(), nullptr) << "its finger's lift does not bring it back";
+
+  // With the last drag gone the edge zone scrolls the hall no more.
+  h.app->dragLayer()->removeChild(d);
+  h.g.host.touchMove(2, 1900, 600);
+  EXPECT_TRUE(h.app->dragList().empty());
+  EXPECT_LT(h.app->autoScrollSpeed(), 0);
+  const double before = h.hallX();
+  h.g.host.step(10);
+  EXPECT_DOUBLE_EQ(h.hallX(), before);
+  h.g.host.touchUp(2, 1900, 600);
+}
+
+TEST(GameScreenTest, ACharacterLetGoCloseAboveTheOpenTrayGoesBackIntoIt) {
+  struct Case {
+    double above;  // px above the tray's top edge where it is let go
+    bool taken;
+  };
+  const Case cases[] = {{40, true}, {200, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.above);
+    ScreenHost h;
+    h.enter(7);
+    auto panel = ui::PersonPanel::getInstance();
+    panel->openPanel();
+    h.g.host.stepFor(200);
+    auto p3 = panel->getPerson(3);
+    ASSERT_TRUE(h.placedInHall(p3));
+    const rt::Point grab = p3->localToGlobal({0, -40});
+    h.g.host.touchDown(1, grab.x, grab.y);
+    h.g.host.touchMove(1, grab.x + 30, grab.y);
+    ASSERT_TRUE(h.inDragLayer(p3));
+    const rt::Point target = panel->localToGlobal({100, -c.above});
+    const rt::Point now = p3->localToGlobal({0, 0});
+    const rt::Point finger{grab.x + 30 + target.x - now.x, grab.y + target.y - now.y};
+    h.g.host.touchMove(1, finger.x, finger.y);
+    h.g.host.touchUp(1, finger.x, finger.y);
+    auto held = panel->held();
+    EXPECT_EQ(std::count(held.begin(), held.end(), p3) == 1, c.taken);
+    EXPECT_EQ(h.placedInHall(p3), !c.taken);
+  }
+}
+
+TEST(GameScreenTest, TheTrayLiftGlidesAndTurnsBackWhereItStands) {
+  ScreenHost h;
+  h.enter(2);
+  auto panel = ui::PersonPanel::getInstance();
+  panel->openPanel();
+  h.g.host.step();
+  // 1.32 px per ms of the frame (the ticker counts whole ms).
+  const double firstStep = h.app->lift();
+  EXPECT_NEAR(firstStep, -1.32 * h.g.host.frameMs(), 1.32);
+  EXPECT_TRUE(h.app->isLifting());
+  EXPECT_DOUBLE_EQ(h.app->storeLayer()->y(), firstStep);
+  // Closed half-way up, it goes back down from there.
+  panel->closePanel();
+  h.g.host.step();
+  EXPECT_NEAR(h.app->lift(), 0, 2);
+  h.g.host.stepFor(200);
+  EXPECT_DOUBLE_EQ(h.app->lift(), 0);
+  EXPECT_FALSE(h.app->isLifting());
+  EXPECT_FALSE(h.app->isIdleWatching());
+}
+
 TEST(GameScreenTest, SlidingStretchesPastTheEndsAndSpringsBack) {
   ScreenHost h;
   h.enter(2);  // at -400, the left end

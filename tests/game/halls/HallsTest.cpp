@@ -3,6 +3,7 @@
 // stand-ins giving way to real exhibit classes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -17,6 +18,7 @@
 #include "game/ui/base/ISceneItem.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/NormalSceneItem.h"
+#include "game/ui/stores/HallTable.h"
 #include "game/ui/stores/Halls.h"
 #include "game/vo/Constant.h"
 #include "game/vo/HallItems.h"
@@ -104,6 +106,24 @@ TEST(HallsTest, EachHallKnowsItsWidthAndIntroductionBeforeItIsShown) {
       EXPECT_EQ(hall->getIntroSd(), c.intro + std::string(language == "zh-CN" ? "ZH" : "EN"));
       EXPECT_EQ(hall->scrollRect(), rt::Rectangle(0, 0, c.screenTableWidth, ui::base::Store::WINDOW_HEIGHT));
     }
+  }
+}
+
+// The background art of each hall covers its width and the 400 px margin on either side, no more and no less.
+TEST(HallsTest, EachHallsBackgroundArtSpansItsTableWidth) {
+  HallsHost h("halls-art");
+  auto& lib = rt::Library::instance();
+  for (const auto& row : ui::stores::hallTable()) {
+    SCOPED_TRACE(row.key);
+    auto hall = lib.symbol(row.hallClass);
+    ASSERT_TRUE(hall);
+    auto bg = std::find_if(hall->children.begin(), hall->children.end(), [](const auto& c) { return c.name == "bg"; });
+    ASSERT_NE(bg, hall->children.end());
+    auto art = lib.create(bg->symbol);
+    ASSERT_TRUE(art);
+    const rt::Rectangle box = art->getBounds(art.get());
+    EXPECT_DOUBLE_EQ(box.x, -400);
+    EXPECT_DOUBLE_EQ(box.width, row.width + 800);
   }
 }
 
