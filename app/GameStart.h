@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Env.h"
+#include "game/core/RunEnv.h"
 #include "runtime/Clock.h"
 #include "runtime/Stage.h"
 
@@ -28,7 +28,7 @@ class GameStart {
   GameStart& operator=(const GameStart&) = delete;
 
   // The settings as this run reads them (before the root is added: the frame rate comes from them).
-  const platform::Settings& settings() const { return *env_.settings; }
+  const platform::Settings& settings() const { return *env_->env().settings; }
   // Adds the application root; its start-up begins at once.
   void addRoot();
   // Tells the game and its services that the app went to the background or came back.
@@ -36,8 +36,7 @@ class GameStart {
 
  private:
   std::shared_ptr<rt::Stage> stage_;
-  core::Env env_;
-  std::vector<std::shared_ptr<rt::FrameScheduler>> schedulers_;
+  std::unique_ptr<core::RunEnv> env_;
 };
 
 }  // namespace app
