@@ -1,6 +1,6 @@
-// The game's start-up on a host: the device services of this run handed to the game (core::Env), their frame
-// schedulers registered with the stage, the content pack's symbols loaded, and the application root added to
-// the stage, which then runs the game's own start-up sequence.
+// The game's start-up on a host: the content pack's symbols loaded, the device services of this run handed to
+// the game (core::RunEnv, as the host's facts choose them), and the application root added to the stage, which
+// then runs the game's own start-up sequence.
 #pragma once
 
 #include <memory>
