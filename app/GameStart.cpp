@@ -2,22 +2,13 @@
 
 #include "game/core/Random.h"
 #include "game/core/Singletons.h"
-#include "platform/Settings.h"
 #include "runtime/Library.h"
 #include "runtime/Trace.h"
 
 namespace app {
 
 namespace {
-
 constexpr long HEADLESS_REPLY_WAIT_MS = 2000;
-
-template <class T>
-std::shared_ptr<T> scheduled(std::vector<std::shared_ptr<rt::FrameScheduler>>& list, std::shared_ptr<T> s) {
-  list.push_back(s);
-  return s;
-}
-
 }  // namespace
 
 GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<const rt::Clock> clock,
@@ -27,45 +18,14 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
   lib.setContentRoot(MUSEUM_CONTENT_DIR);
   lib.loadSymbolFolder("symbols");
 
-  // content/settings.json, the user's file, MUSEUM_SETTINGS (the run script's stand-in service), --set options.
-  env_.settings = std::make_shared<platform::Settings>(platform::Settings::load({MUSEUM_CONTENT_DIR, {}, facts.args}));
-  const platform::Settings& s = *env_.settings;
-  env_.stage = stage;
-  env_.clock = clock;
-  env_.device = platform::DeviceInfo::detect(s, facts.dpi, facts.multitouch);
-  env_.storage =
-      std::make_shared<platform::Storage>(platform::Storage::defaultRoot(s.getString("app.dataFolder", "museum")));
-
-  platform::HttpOptions http;
-  http.connectTimeoutMs = static_cast<long>(s.getNumber("network.connectTimeoutMs", 5000));
-  http.totalTimeoutMs = static_cast<long>(s.getNumber("network.totalTimeoutMs", 15000));
-  http.maxBytes = static_cast<std::size_t>(s.getNumber("network.maxReplyBytes", 4 * 1024 * 1024));
-  env_.http = scheduled(schedulers_, std::make_shared<platform::HttpClient>(http));
-  // Headless, a reply lands on the frame after its request however long it took in real time, so runs replay.
-  if (!facts.window) env_.http->setReplyWait(HEADLESS_REPLY_WAIT_MS);
-  env_.modules = scheduled(schedulers_, std::make_shared<platform::ModuleLoader>(MUSEUM_CONTENT_DIR));
-  if (facts.window) {
-    env_.sound = scheduled(
-        schedulers_, std::shared_ptr<platform::SoundBackend>(platform::createSoundBackend(MUSEUM_CONTENT_DIR, *clock)));
-  } else {
-    env_.sound = scheduled(schedulers_, std::make_shared<platform::TimedSoundBackend>(MUSEUM_CONTENT_DIR, *clock));
-  }
-  env_.extensions = scheduled(schedulers_, std::make_shared<platform::ExtensionRegistry>());
-  env_.alerts = std::make_shared<platform::AlertRegistry>();
-  if (facts.window) {
-    auto dialog = scheduled(schedulers_, std::make_shared<platform::SdlAlertDialog>());
-    env_.alerts->install(platform::NATIVE_ALERT, dialog);
-    env_.urlOpener = std::make_shared<platform::UrlOpener>();
-  } else {
-    // A headless run opens no browser: the address is only written down.
-    env_.urlOpener = std::make_shared<platform::UrlOpener>([](const std::vector<std::string>& argv) {
-      rt::trace("app.GameStart", "would open " + (argv.empty() ? std::string() : argv.back()));
-      return true;
-    });
-  }
-  env_.activation = std::make_shared<platform::AppActivation>();
-  for (auto& scheduler : schedulers_) stage_->addFrameScheduler(*scheduler);
-  core::setEnv(env_);
+  core::EnvOptions options;
+  options.contentRoot = MUSEUM_CONTENT_DIR;
+  options.args = facts.args;
+  options.dpi = facts.dpi;
+  options.multitouch = facts.multitouch;
+  options.window = facts.window;
+  if (!facts.window) options.replyWaitMs = HEADLESS_REPLY_WAIT_MS;
+  env_ = std::make_unique<core::RunEnv>(stage, std::move(clock), options);
   // The run's one source of chance, seeded from random.seed or the clock: the seed is written down for a replay.
   rt::trace("app.GameStart", "random seed " + std::to_string(core::Random::getInstance()->seed()));
 }
@@ -74,8 +34,7 @@ GameStart::~GameStart() {
   // The game goes first, while the services it holds on to are still there.
   stage_->removeChildren();
   core::Singletons::resetAll();
-  for (auto& scheduler : schedulers_) stage_->removeFrameScheduler(*scheduler);
-  core::setEnv({});
+  env_.reset();
 }
 
 void GameStart::addRoot() {
@@ -90,10 +49,10 @@ void GameStart::addRoot() {
 void GameStart::setActive(bool active) {
   if (active) {
     stage_->activate();
-    env_.activation->activate();
+    env_->env().activation->activate();
   } else {
     stage_->deactivate();
-    env_.activation->deactivate();
+    env_->env().activation->deactivate();
   }
 }
 

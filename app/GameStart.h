@@ -1,13 +1,13 @@
-// The game's start-up on a host: the device services of this run handed to the game (core::Env), their frame
-// schedulers registered with the stage, the content pack's symbols loaded, and the application root added to
-// the stage, which then runs the game's own start-up sequence.
+// The game's start-up on a host: the content pack's symbols loaded, the device services of this run handed to
+// the game (core::RunEnv, as the host's facts choose them), and the application root added to the stage, which
+// then runs the game's own start-up sequence.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/core/Env.h"
+#include "game/core/RunEnv.h"
 #include "runtime/Clock.h"
 #include "runtime/Stage.h"
 
@@ -28,7 +28,7 @@ class GameStart {
   GameStart& operator=(const GameStart&) = delete;
 
   // The settings as this run reads them (before the root is added: the frame rate comes from them).
-  const platform::Settings& settings() const { return *env_.settings; }
+  const platform::Settings& settings() const { return *env_->env().settings; }
   // Adds the application root; its start-up begins at once.
   void addRoot();
   // Tells the game and its services that the app went to the background or came back.
@@ -36,8 +36,7 @@ class GameStart {
 
  private:
   std::shared_ptr<rt::Stage> stage_;
-  core::Env env_;
-  std::vector<std::shared_ptr<rt::FrameScheduler>> schedulers_;
+  std::unique_ptr<core::RunEnv> env_;
 };
 
 }  // namespace app

@@ -11,7 +11,7 @@
 #include "game/MouseTouch.h"
 #include "game/controller/HallScroller.h"
 #include "game/controller/ScreenSolution.h"
-#include "game/core/Env.h"
+#include "game/core/RunEnv.h"
 #include "game/core/Singletons.h"
 #include "game/core/Ticker.h"
 #include "game/events/ExEvent.h"
@@ -43,28 +43,13 @@ struct Screen {
     lib.reset();
     lib.setContentRoot(MUSEUM_CONTENT_DIR);
     lib.loadSymbolFolder("symbols");
+    // A fresh data folder, so that no store of an earlier run changes what the hall shows.
     dataDir = std::filesystem::temp_directory_path() / "museum-bench-gameframe";
+    std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
-    core::Env e;
-    e.stage = host.stagePtr();
-    e.clock = host.sharedClock();
-    e.settings = std::make_shared<platform::Settings>(platform::Settings::load(
-        {MUSEUM_CONTENT_DIR, dataDir / "no-user-settings.json", {}, [](const char*) -> const char* {
-           return nullptr;
-         }}));
-    e.device.platform = "desktop";
-    e.device.language = "en-US";
-    e.device.multitouch = true;
-    e.device.os = "Linux 6.1.0";
-    e.storage = std::make_shared<platform::Storage>(dataDir / "store");
-    e.modules = std::make_shared<platform::ModuleLoader>(MUSEUM_CONTENT_DIR);
-    e.sound = std::make_shared<platform::TimedSoundBackend>(MUSEUM_CONTENT_DIR, host.clock());
-    e.extensions = std::make_shared<platform::ExtensionRegistry>();
-    e.alerts = std::make_shared<platform::AlertRegistry>();
-    e.activation = std::make_shared<platform::AppActivation>();
-    sound = e.sound;
-    host.stage().addFrameScheduler(*e.sound);
-    core::setEnv(e);
+    core::EnvOptions options = core::EnvOptions::isolated(MUSEUM_CONTENT_DIR, dataDir);
+    options.multitouch = true;
+    env = std::make_unique<core::RunEnv>(host.stagePtr(), host.sharedClock(), options);
 
     MouseTouch::init();
     vo::GameData::stage() = host.stagePtr();
@@ -78,12 +63,11 @@ struct Screen {
     for (int i = 0; i < 200 && app->inTransition(); ++i) host.step();
   }
   ~Screen() {
-    host.stage().removeFrameScheduler(*sound);
     app.reset();
     vo::GameData::stage() = nullptr;
     vo::GameData::dragLayer() = nullptr;
     core::Singletons::resetAll();
-    core::setEnv({});
+    env.reset();
     rt::Library::instance().reset();
   }
 
@@ -108,7 +92,7 @@ struct Screen {
 
   rt::HeadlessHost host;
   std::filesystem::path dataDir;
-  std::shared_ptr<platform::SoundBackend> sound;
+  std::unique_ptr<core::RunEnv> env;
   std::shared_ptr<GameApp> app;
   rt::Point finger;
 };

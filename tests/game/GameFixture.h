@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Env.h"
+#include "game/core/RunEnv.h"
 #include "game/core/Singletons.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/Library.h"
@@ -48,47 +48,20 @@ class GameHost {
     if (o.loadContent && std::filesystem::exists(std::filesystem::path(MUSEUM_CONTENT_DIR) / "symbols"))
       lib.loadSymbolFolder("symbols");
 
-    core::Env e;
-    e.stage = host.stagePtr();
-    e.clock = host.sharedClock();
-    e.settings = std::make_shared<platform::Settings>(platform::Settings::load(
-        {MUSEUM_CONTENT_DIR, dataDir / "no-user-settings.json", {}, [](const char*) -> const char* {
-           return nullptr;
-         }}));
-    e.device.platform = o.platform;
-    e.device.language = o.language;
-    e.device.dpi = o.dpi;
-    e.device.multitouch = o.multitouch;
-    e.device.os = o.platform == "ios" ? "iPhone OS 16.4" : "Linux 6.1.0";
-    e.device.manufacturer =
-        o.platform == "ios" ? "iOS device" : (o.platform == "android" ? "Android Linux" : "Desktop Linux");
-    e.storage = std::make_shared<platform::Storage>(dataDir / "store");
-    e.http = std::make_shared<platform::HttpClient>();
-    e.modules = std::make_shared<platform::ModuleLoader>(MUSEUM_CONTENT_DIR);
-    e.sound = std::make_shared<platform::TimedSoundBackend>(MUSEUM_CONTENT_DIR, host.clock());
-    e.urlOpener = std::make_shared<platform::UrlOpener>([this](const std::vector<std::string>& argv) {
+    // The device as a developer picks it on the desktop: with the settings that override what the host reports.
+    core::EnvOptions e = core::EnvOptions::isolated(MUSEUM_CONTENT_DIR, dataDir);
+    e.args = {"--set", "device.platform=" + o.platform, "--set", "device.language=" + o.language};
+    e.dpi = o.dpi;
+    e.multitouch = o.multitouch;
+    e.openUrl = [this](const std::vector<std::string>& argv) {
       opened.push_back(argv.empty() ? std::string() : argv.back());
       return true;
-    });
-    e.extensions = std::make_shared<platform::ExtensionRegistry>();
-    e.alerts = std::make_shared<platform::AlertRegistry>();
-    e.activation = std::make_shared<platform::AppActivation>();
-    auto& stage = host.stage();
-    stage.addFrameScheduler(*e.http);
-    stage.addFrameScheduler(*e.modules);
-    stage.addFrameScheduler(*e.sound);
-    stage.addFrameScheduler(*e.extensions);
-    core::setEnv(e);
+    };
+    env = std::make_unique<core::RunEnv>(host.stagePtr(), host.sharedClock(), e);
   }
   ~GameHost() {
     core::Singletons::resetAll();
-    auto& e = core::env();
-    auto& stage = host.stage();
-    if (e.http) stage.removeFrameScheduler(*e.http);
-    if (e.modules) stage.removeFrameScheduler(*e.modules);
-    if (e.sound) stage.removeFrameScheduler(*e.sound);
-    if (e.extensions) stage.removeFrameScheduler(*e.extensions);
-    core::setEnv({});
+    env.reset();
     rt::Library::instance().reset();
   }
   GameHost(const GameHost&) = delete;
@@ -97,6 +70,7 @@ class GameHost {
   rt::HeadlessHost host;
   std::filesystem::path dataDir;
   std::vector<std::string> opened;  // addresses given to the URL opener
+  std::unique_ptr<core::RunEnv> env;
 };
 
 }  // namespace gametest
