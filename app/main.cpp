@@ -13,9 +13,10 @@
 
 #include "app/GameStart.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/GameWindow.h"
 #include "runtime/FrameTime.h"
-#include "runtime/HeadlessHost.h"
-#include "runtime/render/Player.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/Player.h"
 
 namespace {
 
@@ -92,62 +93,8 @@ double frameRate(const Options& o, const app::GameStart& game) {
   return o.fps > 0 ? o.fps : std::max(1.0, game.settings().getNumber("app.frameRate", 24));
 }
 
-// The game's time while the window is in the foreground: it stands still while the app is in the background, as a
-// phone stops an app that is not shown, so nothing jumps when it comes back.
-class ForegroundClock : public rt::Clock {
- public:
-  double now() const override { return paused_ ? pausedAt_ : wall_.now() - away_; }
-  void setRunning(bool running) {
-    if (running == !paused_) return;
-    if (running)
-      away_ = wall_.now() - pausedAt_;  // now() goes on from where it stood
-    else
-      pausedAt_ = wall_.now() - away_;
-    paused_ = !running;
-  }
-
- private:
-  rt::MonotonicClock wall_;
-  double away_ = 0;
-  double pausedAt_ = 0;
-  bool paused_ = false;
-};
-
-// The window drives the stage: frames only while the app is in the foreground; pictures always.
-class GameWindow : public platform::WindowClient {
- public:
-  GameWindow(rt::Stage& stage, std::shared_ptr<ForegroundClock> clock, app::GameStart& game)
-      : stage_(stage), clock_(std::move(clock)), game_(game) {}
-  void resize(int width, int height) override { stage_.setSize(width, height); }
-  void pointerDown(int id, double x, double y) override { stage_.pointerDown(id, x, y, kind(id)); }
-  void pointerMove(int id, double x, double y) override { stage_.pointerMove(id, x, y, kind(id)); }
-  void pointerUp(int id, double x, double y) override { stage_.pointerUp(id, x, y, kind(id)); }
-  void activate() override {
-    clock_->setRunning(true);
-    active_ = true;
-    game_.setActive(true);
-  }
-  void deactivate() override {
-    game_.setActive(false);
-    active_ = false;
-    clock_->setRunning(false);
-  }
-  void frame(rt::BitmapData& target) override {
-    if (active_) stage_.advanceFrame(clock_->now());
-    renderer_.renderFrame(stage_, target, BACKGROUND);
-  }
-
- private:
-  static rt::PointerKind kind(int id) { return id == MOUSE_ID ? rt::PointerKind::Mouse : rt::PointerKind::Touch; }
-  rt::Stage& stage_;
-  std::shared_ptr<ForegroundClock> clock_;
-  app::GameStart& game_;
-  rt::Renderer renderer_;
-  bool active_ = true;
-};
-
 int runWindow(const Options& o) {
-  auto clock = std::make_shared<ForegroundClock>();
+  auto clock = std::make_shared<platform::ForegroundClock>();
   auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
   app::GameStart game(stage, clock, {.window = true, .dpi = 96, .multitouch = true, .args = o.args});
   platform::WindowOptions w;
@@ -163,7 +110,8 @@ int runWindow(const Options& o) {
   stage->setFrameRate(w.frameRate);
   rt::bindTimeServices(*stage, clock);
   game.addRoot();
-  GameWindow client(*stage, clock, game);
+  platform::GameWindow client(
+      *stage, clock, [&game](bool active) { game.setActive(active); }, BACKGROUND);
   int code = host.run(client);
   rt::unbindTimeServices(*stage);
   return code;

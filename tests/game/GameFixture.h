@@ -14,7 +14,7 @@
 
 #include "game/core/Env.h"
 #include "game/core/Singletons.h"
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/Library.h"
 #include "runtime/Trace.h"
 #include "support/Files.h"

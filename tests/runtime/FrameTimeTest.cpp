@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/DisplayTweens.h"
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/Timer.h"
 #include "runtime/Tween.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/Library.h"
 #include "runtime/MovieClip.h"
 

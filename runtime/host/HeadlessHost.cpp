@@ -1,4 +1,4 @@
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 
 #include <cmath>
 
