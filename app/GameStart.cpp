@@ -59,7 +59,7 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
     });
   }
   env_.activation = std::make_shared<platform::AppActivation>();
-  for (auto& scheduler : schedulers_) stage_->addFrameScheduler(*scheduler);
+  for (auto& scheduler : schedulers_) subscriptions_.push_back(stage_->addFrameScheduler(*scheduler));
   core::setEnv(env_);
 }
 
@@ -67,7 +67,7 @@ GameStart::~GameStart() {
   // The game goes first, while the services it holds on to are still there.
   stage_->removeChildren();
   core::Singletons::resetAll();
-  for (auto& scheduler : schedulers_) stage_->removeFrameScheduler(*scheduler);
+  subscriptions_.clear();
   core::setEnv({});
 }
 

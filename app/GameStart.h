@@ -38,6 +38,7 @@ class GameStart {
   std::shared_ptr<rt::Stage> stage_;
   core::Env env_;
   std::vector<std::shared_ptr<rt::FrameScheduler>> schedulers_;
+  std::vector<rt::FrameSubscription> subscriptions_;
 };
 
 }  // namespace app

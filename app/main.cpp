@@ -14,7 +14,7 @@
 #include "app/GameStart.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GameWindow.h"
-#include "runtime/FrameTime.h"
+#include "runtime/Runtime.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/host/Player.h"
 
@@ -96,6 +96,8 @@ double frameRate(const Options& o, const app::GameStart& game) {
 int runWindow(const Options& o) {
   auto clock = std::make_shared<platform::ForegroundClock>();
   auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
+  // The window's own runtime, made before the game so that what the game schedules as it starts lands in it.
+  stage->setRuntime(std::make_shared<rt::Runtime>(clock));
   app::GameStart game(stage, clock, {.window = true, .dpi = 96, .multitouch = true, .args = o.args});
   platform::WindowOptions w;
   w.width = o.width;
@@ -108,13 +110,10 @@ int runWindow(const Options& o) {
   platform::DesktopHost host(w);
   if (!host.open()) return -1;
   stage->setFrameRate(w.frameRate);
-  rt::bindTimeServices(*stage, clock);
   game.addRoot();
   platform::GameWindow client(
       *stage, clock, [&game](bool active) { game.setActive(active); }, BACKGROUND);
-  int code = host.run(client);
-  rt::unbindTimeServices(*stage);
-  return code;
+  return host.run(client);
 }
 
 // Headless frames run as fast as they can, on the manual clock; the game's replies from the stand-in service
@@ -133,7 +132,7 @@ int runHeadless(const Options& o) {
   }
   rt::HeadlessHost host(o.width, o.height, fps);
   ReplyPause pause;
-  host.stage().addFrameScheduler(pause);
+  rt::FrameSubscription pausing = host.stage().addFrameScheduler(pause);
   int code = 0;
   {
     app::GameStart game(host.stagePtr(), host.sharedClock(),
@@ -168,7 +167,6 @@ int runHeadless(const Options& o) {
         code = 1;
     }
   }
-  host.stage().removeFrameScheduler(pause);
   return code;
 }
 

@@ -19,8 +19,8 @@
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/Store.h"
 #include "game/vo/GameData.h"
-#include "runtime/host/HeadlessHost.h"
 #include "runtime/Library.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"
 
@@ -63,7 +63,7 @@ struct Screen {
     e.alerts = std::make_shared<platform::AlertRegistry>();
     e.activation = std::make_shared<platform::AppActivation>();
     sound = e.sound;
-    host.stage().addFrameScheduler(*e.sound);
+    soundFrames = host.stage().addFrameScheduler(*e.sound);
     core::setEnv(e);
 
     MouseTouch::init();
@@ -78,7 +78,7 @@ struct Screen {
     for (int i = 0; i < 200 && app->inTransition(); ++i) host.step();
   }
   ~Screen() {
-    host.stage().removeFrameScheduler(*sound);
+    soundFrames.reset();
     app.reset();
     vo::GameData::stage() = nullptr;
     vo::GameData::dragLayer() = nullptr;
@@ -109,6 +109,7 @@ struct Screen {
   rt::HeadlessHost host;
   std::filesystem::path dataDir;
   std::shared_ptr<platform::SoundBackend> sound;
+  rt::FrameSubscription soundFrames;
   std::shared_ptr<GameApp> app;
   rt::Point finger;
 };

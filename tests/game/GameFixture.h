@@ -14,9 +14,9 @@
 
 #include "game/core/Env.h"
 #include "game/core/Singletons.h"
-#include "runtime/host/HeadlessHost.h"
 #include "runtime/Library.h"
 #include "runtime/Trace.h"
+#include "runtime/host/HeadlessHost.h"
 #include "support/Files.h"
 
 namespace gametest {
@@ -74,20 +74,15 @@ class GameHost {
     e.alerts = std::make_shared<platform::AlertRegistry>();
     e.activation = std::make_shared<platform::AppActivation>();
     auto& stage = host.stage();
-    stage.addFrameScheduler(*e.http);
-    stage.addFrameScheduler(*e.modules);
-    stage.addFrameScheduler(*e.sound);
-    stage.addFrameScheduler(*e.extensions);
+    frames.http = stage.addFrameScheduler(*e.http);
+    frames.modules = stage.addFrameScheduler(*e.modules);
+    frames.sound = stage.addFrameScheduler(*e.sound);
+    frames.extensions = stage.addFrameScheduler(*e.extensions);
     core::setEnv(e);
   }
   ~GameHost() {
     core::Singletons::resetAll();
-    auto& e = core::env();
-    auto& stage = host.stage();
-    if (e.http) stage.removeFrameScheduler(*e.http);
-    if (e.modules) stage.removeFrameScheduler(*e.modules);
-    if (e.sound) stage.removeFrameScheduler(*e.sound);
-    if (e.extensions) stage.removeFrameScheduler(*e.extensions);
+    frames = {};
     core::setEnv({});
     rt::Library::instance().reset();
   }
@@ -95,6 +90,10 @@ class GameHost {
   GameHost& operator=(const GameHost&) = delete;
 
   rt::HeadlessHost host;
+  // The services' places in the stage's frames; a test that swaps a service in replaces its subscription.
+  struct Frames {
+    rt::FrameSubscription http, modules, sound, extensions;
+  } frames;
   std::filesystem::path dataDir;
   std::vector<std::string> opened;  // addresses given to the URL opener
 };

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "runtime/DisplayTweens.h"
-#include "runtime/host/HeadlessHost.h"
 #include "runtime/Timer.h"
 #include "runtime/Tween.h"
+#include "runtime/host/HeadlessHost.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ TEST(FrameTime, TweenOfADisplayObjectFollowsTheHostsFramesAfterTheFrameEvent) {
   host.stage().addChild(box);
   std::vector<double> seenAtFrameEvent;
   box->addEventListener(rt::events::ENTER_FRAME, [&](rt::Event&) { seenAtFrameEvent.push_back(box->x()); });
-  rt::TweenEngine::getInstance().to(box, 1.0, {{rt::prop::X, 120}, {rt::prop::ALPHA, 0}},
-                                    {.ease = rt::Ease::linear()});
+  rt::TweenEngine::getInstance().to(box, 1.0, {{rt::prop::X, 120}, {rt::prop::ALPHA, 0}}, {.ease = rt::Ease::linear()});
   host.step(12);
   EXPECT_NEAR(box->x(), 60, 1e-9);
   EXPECT_NEAR(box->alpha(), 0.5, 1e-9);
