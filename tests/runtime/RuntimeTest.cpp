@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/DisplayTweens.h"
+#include "runtime/Runtime.h"
 #include "runtime/Timer.h"
 #include "runtime/Tween.h"
 #include "runtime/host/HeadlessHost.h"
@@ -56,6 +57,108 @@ TEST(FrameTime, TweenOfAnObjectThatWentIsDroppedWithoutACall) {
   host.step(5);
   EXPECT_EQ(updates, before);
   EXPECT_EQ(rt::TweenEngine::getInstance().count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// What one host's runtime moved: a tween's target, a timer's ticks, an enter-frame listener's calls.
+struct Moved {
+  std::shared_ptr<rt::Sprite> box = rt::makeObject<rt::Sprite>();
+  std::shared_ptr<rt::Timer> timer = rt::Timer::create(1, 0);
+  int ticks = 0;
+  int frames = 0;
+
+  // Puts the three on the current runtime.
+  void start() {
+    rt::TweenEngine::getInstance().to(box, 10.0, {{rt::prop::X, 1000}}, {.ease = rt::Ease::linear()});
+    timer->onTimer([this] { ++ticks; });
+    timer->start();
+    box->addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) { ++frames; });
+  }
+};
+
+TEST(Runtime, TwoHostsAliveAtOnceEachStepOnlyTheirOwnTweensTimersAndEnterFrame) {
+  rt::HeadlessHost first(10, 10);
+  rt::HeadlessHost second(10, 10);
+  Moved a, b;
+  {
+    rt::Runtime::Scope use(&first.runtime());
+    a.start();
+  }
+  b.start();  // the newest host's runtime is the current one
+  EXPECT_EQ(first.runtime().tweens().count(), 1u);
+  EXPECT_EQ(second.runtime().tweens().count(), 1u);
+
+  first.step(3);
+  EXPECT_EQ(a.frames, 3);
+  EXPECT_EQ(a.ticks, 3);
+  EXPECT_NEAR(a.box->x(), 3 * 1000.0 / 240, 1e-9);
+  EXPECT_EQ(b.frames, 0);
+  EXPECT_EQ(b.ticks, 0);
+  EXPECT_EQ(b.box->x(), 0);
+
+  second.step(2);
+  EXPECT_EQ(b.frames, 2);
+  EXPECT_EQ(b.ticks, 2);
+  EXPECT_NEAR(b.box->x(), 2 * 1000.0 / 240, 1e-9);
+  EXPECT_EQ(a.frames, 3);
+  EXPECT_EQ(a.ticks, 3);
+}
+
+TEST(Runtime, WhatAFrameStartsStaysWithTheHostOfThatFrame) {
+  rt::HeadlessHost first(10, 10);
+  rt::HeadlessHost second(10, 10);
+  auto box = rt::makeObject<rt::Sprite>();
+  rt::TimerScheduler* scheduledOn = nullptr;
+  {
+    rt::Runtime::Scope use(&first.runtime());
+    rt::TweenEngine::getInstance().delayedCall(0, [&] {
+      rt::TweenEngine::getInstance().to(box, 1.0, {{rt::prop::Y, 10}});
+      scheduledOn = &rt::TimerScheduler::getInstance();
+    });
+  }
+  first.step();
+  EXPECT_EQ(scheduledOn, &first.runtime().timers());
+  EXPECT_EQ(first.runtime().tweens().count(), 1u);
+  EXPECT_EQ(second.runtime().tweens().count(), 0u);
+}
+
+struct CountingScheduler : rt::FrameScheduler {
+  int steps = 0;
+  void advance(double) override { ++steps; }
+};
+
+TEST(FrameSubscription, TheSchedulerIsSteppedWhileItsSubscriptionLivesWhereverItMoves) {
+  rt::HeadlessHost host(10, 10);
+  CountingScheduler counter;
+  rt::FrameSubscription kept;
+  {
+    rt::FrameSubscription first = host.stage().addFrameScheduler(counter);
+    host.step();
+    kept = std::move(first);
+  }  // the moved-from one ends nothing
+  host.step();
+  EXPECT_EQ(counter.steps, 2);
+  EXPECT_TRUE(kept.active());
+  kept = rt::FrameSubscription();
+  host.step();
+  EXPECT_EQ(counter.steps, 2);
+  EXPECT_FALSE(kept.active());
+}
+
+TEST(FrameSubscription, OutlivesItsStage) {
+  CountingScheduler counter;
+  rt::FrameSubscription subscription;
+  {
+    rt::HeadlessHost host(10, 10);
+    subscription = host.stage().addFrameScheduler(counter);
+    host.step();
+  }
+  EXPECT_FALSE(subscription.active());
+  subscription.reset();
+  EXPECT_EQ(counter.steps, 1);
 }
 
 }  // namespace
