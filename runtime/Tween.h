@@ -1,5 +1,5 @@
 // Tweens: animations of double fields of an object over time, delayed calls and sequences, all stepped once a frame
-// by the one TweenEngine on the injected clock.
+// by the host's TweenEngine (Runtime.h) on the injected clock.
 //
 // Game code calls them the classic way:
 //

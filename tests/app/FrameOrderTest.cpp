@@ -71,7 +71,8 @@ class CountedWindow : public platform::WindowClient {
 };
 
 TEST(FrameOrder, ATweenThatAServiceStartsBeginsOnTheNextFrameInTheWindow) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // SDL's dummy driver opens no window anywhere; its off-screen GL driver leaves the GL loader's allocations behind.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   platform::WindowOptions options;
   options.width = 64;
   options.height = 48;

@@ -77,6 +77,12 @@ struct Moved {
     timer->start();
     box->addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) { ++frames; });
   }
+  // After `n` frames of its own host: the tween goes 1000 px in 240 frames, the timer ticks every frame.
+  void expectFrames(int n) const {
+    EXPECT_EQ(frames, n);
+    EXPECT_EQ(ticks, n);
+    EXPECT_NEAR(box->x(), n * 1000.0 / 240, 1e-9);
+  }
 };
 
 TEST(Runtime, TwoHostsAliveAtOnceEachStepOnlyTheirOwnTweensTimersAndEnterFrame) {
@@ -92,19 +98,11 @@ TEST(Runtime, TwoHostsAliveAtOnceEachStepOnlyTheirOwnTweensTimersAndEnterFrame) 
   EXPECT_EQ(second.runtime().tweens().count(), 1u);
 
   first.step(3);
-  EXPECT_EQ(a.frames, 3);
-  EXPECT_EQ(a.ticks, 3);
-  EXPECT_NEAR(a.box->x(), 3 * 1000.0 / 240, 1e-9);
-  EXPECT_EQ(b.frames, 0);
-  EXPECT_EQ(b.ticks, 0);
-  EXPECT_EQ(b.box->x(), 0);
-
+  a.expectFrames(3);
+  b.expectFrames(0);
   second.step(2);
-  EXPECT_EQ(b.frames, 2);
-  EXPECT_EQ(b.ticks, 2);
-  EXPECT_NEAR(b.box->x(), 2 * 1000.0 / 240, 1e-9);
-  EXPECT_EQ(a.frames, 3);
-  EXPECT_EQ(a.ticks, 3);
+  b.expectFrames(2);
+  a.expectFrames(3);
 }
 
 TEST(Runtime, WhatAFrameStartsStaysWithTheHostOfThatFrame) {
