@@ -13,9 +13,10 @@
 
 #include "app/GameStart.h"
 #include "platform/desktop/DesktopHost.h"
-#include "runtime/FrameTime.h"
-#include "runtime/HeadlessHost.h"
-#include "runtime/render/Player.h"
+#include "platform/desktop/GameWindow.h"
+#include "runtime/Runtime.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/Player.h"
 
 namespace {
 
@@ -92,63 +93,11 @@ double frameRate(const Options& o, const app::GameStart& game) {
   return o.fps > 0 ? o.fps : std::max(1.0, game.settings().getNumber("app.frameRate", 24));
 }
 
-// The game's time while the window is in the foreground: it stands still while the app is in the background, as a
-// phone stops an app that is not shown, so nothing jumps when it comes back.
-class ForegroundClock : public rt::Clock {
- public:
-  double now() const override { return paused_ ? pausedAt_ : wall_.now() - away_; }
-  void setRunning(bool running) {
-    if (running == !paused_) return;
-    if (running)
-      away_ = wall_.now() - pausedAt_;  // now() goes on from where it stood
-    else
-      pausedAt_ = wall_.now() - away_;
-    paused_ = !running;
-  }
-
- private:
-  rt::MonotonicClock wall_;
-  double away_ = 0;
-  double pausedAt_ = 0;
-  bool paused_ = false;
-};
-
-// The window drives the stage: frames only while the app is in the foreground; pictures always.
-class GameWindow : public platform::WindowClient {
- public:
-  GameWindow(rt::Stage& stage, std::shared_ptr<ForegroundClock> clock, app::GameStart& game)
-      : stage_(stage), clock_(std::move(clock)), game_(game) {}
-  void resize(int width, int height) override { stage_.setSize(width, height); }
-  void pointerDown(int id, double x, double y) override { stage_.pointerDown(id, x, y, kind(id)); }
-  void pointerMove(int id, double x, double y) override { stage_.pointerMove(id, x, y, kind(id)); }
-  void pointerUp(int id, double x, double y) override { stage_.pointerUp(id, x, y, kind(id)); }
-  void activate() override {
-    clock_->setRunning(true);
-    active_ = true;
-    game_.setActive(true);
-  }
-  void deactivate() override {
-    game_.setActive(false);
-    active_ = false;
-    clock_->setRunning(false);
-  }
-  void frame(rt::BitmapData& target) override {
-    if (active_) stage_.advanceFrame(clock_->now());
-    renderer_.renderFrame(stage_, target, BACKGROUND);
-  }
-
- private:
-  static rt::PointerKind kind(int id) { return id == MOUSE_ID ? rt::PointerKind::Mouse : rt::PointerKind::Touch; }
-  rt::Stage& stage_;
-  std::shared_ptr<ForegroundClock> clock_;
-  app::GameStart& game_;
-  rt::Renderer renderer_;
-  bool active_ = true;
-};
-
 int runWindow(const Options& o) {
-  auto clock = std::make_shared<ForegroundClock>();
+  auto clock = std::make_shared<platform::ForegroundClock>();
   auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
+  // The window's own runtime, made before the game so that what the game schedules as it starts lands in it.
+  stage->setRuntime(std::make_shared<rt::Runtime>(clock));
   app::GameStart game(stage, clock, {.window = true, .dpi = 96, .multitouch = true, .args = o.args});
   platform::WindowOptions w;
   w.width = o.width;
@@ -161,12 +110,10 @@ int runWindow(const Options& o) {
   platform::DesktopHost host(w);
   if (!host.open()) return -1;
   stage->setFrameRate(w.frameRate);
-  rt::bindTimeServices(*stage, clock);
   game.addRoot();
-  GameWindow client(*stage, clock, game);
-  int code = host.run(client);
-  rt::unbindTimeServices(*stage);
-  return code;
+  platform::GameWindow client(
+      *stage, clock, [&game](bool active) { game.setActive(active); }, BACKGROUND);
+  return host.run(client);
 }
 
 // Headless frames run as fast as they can, on the manual clock; the game's replies from the stand-in service
@@ -185,7 +132,7 @@ int runHeadless(const Options& o) {
   }
   rt::HeadlessHost host(o.width, o.height, fps);
   ReplyPause pause;
-  host.stage().addFrameScheduler(pause);
+  rt::FrameSubscription pausing = host.stage().addFrameScheduler(pause);
   int code = 0;
   {
     app::GameStart game(host.stagePtr(), host.sharedClock(),
@@ -220,7 +167,6 @@ int runHeadless(const Options& o) {
         code = 1;
     }
   }
-  host.stage().removeFrameScheduler(pause);
   return code;
 }
 

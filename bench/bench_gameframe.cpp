@@ -19,7 +19,7 @@
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/Store.h"
 #include "game/vo/GameData.h"
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/Library.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"

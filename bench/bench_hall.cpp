@@ -9,7 +9,7 @@
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/Store.h"
 #include "game/vo/DisableArea.h"
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/Library.h"
 #include "runtime/render/Shapes.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/MovieClip.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "runtime/Trace.h"
 #include "runtime/content/SymbolDefinition.h"
@@ -16,12 +17,6 @@ double normalizeDegrees(double deg) {
   if (r > 180) r -= 360;
   if (r < -180) r += 360;
   return r;
-}
-
-// Objects that listen for enterFrame, held weakly, in the order they started listening.
-std::vector<std::weak_ptr<DisplayObject>>& frameList() {
-  static std::vector<std::weak_ptr<DisplayObject>> list;
-  return list;
 }
 
 void dispatchSubtree(const std::shared_ptr<DisplayObject>& top, const char* type) {
@@ -211,11 +206,11 @@ void DisplayObject::joinFrameList() {
   if (self.expired()) return;  // not held by a shared_ptr yet: joins when it is
   frameListPending_ = false;
   inFrameList_ = true;
-  frameList().push_back(std::static_pointer_cast<DisplayObject>(self.lock()));
+  Runtime::current().enterFrame().add(std::static_pointer_cast<DisplayObject>(self.lock()));
 }
 
-void DisplayObject::dispatchEnterFrame() {
-  auto& list = frameList();
+void EnterFrameList::dispatch() {
+  auto& list = objects_;
   Event e(events::ENTER_FRAME);
   // Objects that start listening during this pass wait for the next frame.
   const std::size_t n = list.size();

@@ -117,11 +117,9 @@ class DisplayObject : public EventDispatcher {
   virtual MovieClip* asMovieClip() { return nullptr; }
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
 
-  // Joins the enter-frame list for listeners added before the object was held by a shared_ptr (in a constructor).
-  // The library, containers and makeObject call it.
+  // Joins the current runtime's enter-frame list for listeners added before the object was held by a shared_ptr
+  // (in a constructor). The library, containers and makeObject call it.
   void joinFrameList();
-  // Sends enterFrame to every live object that listens, on or off the display.
-  static void dispatchEnterFrame();
 
   // The object that takes a pointer at `local` (content space) in this subtree, or null. `stagePt` is the same
   // point in the topmost ancestor's space, for hit areas.
@@ -140,6 +138,7 @@ class DisplayObject : public EventDispatcher {
 
  private:
   friend class DisplayObjectContainer;
+  friend class EnterFrameList;
   friend class MovieClip;
   void composeMatrix();
 

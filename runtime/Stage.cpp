@@ -1,8 +1,10 @@
 #include "runtime/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/MovieClip.h"
+#include "runtime/Runtime.h"
 
 namespace rt {
 
@@ -20,6 +22,7 @@ Stage::Stage(int width, int height) : width_(width), height_(height) {}
 
 void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
+  Runtime::Scope use(runtime_.get());
   width_ = width;
   height_ = height;
   Event e(events::RESIZE);
@@ -39,11 +42,15 @@ void Stage::setFrameRate(double fps) {
 //      holds (new children come through addChild, so added and addedToStage fire);
 //   3. the frame scripts of the frames entered run, parents before children, for every clip on the display,
 //      including the clips built in step 2 (their frame 1);
-//   4. enterFrame goes to every live object that listens, on the display or off it;
-//   5. the frame schedulers step in the order they were added (tweens, timers, platform services);
-// then the host renders.
+//   4. enterFrame goes to every live object of the stage's runtime that listens, on the display or off it;
+//   5. the runtime's tweens step, then its timers;
+//   6. the frame schedulers step in the order they were added (the platform services: HTTP replies, module loads,
+//      sound ends, the network monitor);
+// then the host renders. Every host steps frames through here, so a tween that a step 6 call starts begins on the
+// same frame in the window and headless.
 void Stage::advanceFrame(double nowMs) {
   auto self = shared();
+  Runtime::Scope use(runtime_.get());
 
   frameClips_.clear();
   collectClips(*this);
@@ -61,14 +68,18 @@ void Stage::advanceFrame(double nowMs) {
   for (auto& clip : frameClips_) clip->runPendingScript();
   frameClips_.clear();
 
-  DisplayObject::dispatchEnterFrame();
+  if (runtime_) {
+    runtime_->enterFrame().dispatch();
+    runtime_->tweens().advance(nowMs);
+    runtime_->timers().advance(nowMs);
+  }
 
   ++steppingSchedulers_;
   const std::size_t n = schedulers_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (schedulers_[i]) schedulers_[i]->advance(nowMs);
+    if (schedulers_[i].scheduler) schedulers_[i].scheduler->advance(nowMs);
   }
-  if (--steppingSchedulers_ == 0) std::erase(schedulers_, nullptr);
+  if (--steppingSchedulers_ == 0) std::erase_if(schedulers_, [](const SchedulerEntry& e) { return !e.scheduler; });
 }
 
 void Stage::collectClips(DisplayObject& o) {
@@ -80,18 +91,46 @@ void Stage::collectClips(DisplayObject& o) {
   }
 }
 
-void Stage::addFrameScheduler(FrameScheduler& scheduler) {
-  if (std::find(schedulers_.begin(), schedulers_.end(), &scheduler) == schedulers_.end())
-    schedulers_.push_back(&scheduler);
+FrameSubscription Stage::addFrameScheduler(FrameScheduler& scheduler) {
+  const std::uint64_t id = nextSchedulerId_++;
+  schedulers_.push_back({id, &scheduler});
+  return FrameSubscription(std::static_pointer_cast<Stage>(weak_from_this().lock()), id);
 }
 
-void Stage::removeFrameScheduler(FrameScheduler& scheduler) {
-  auto it = std::find(schedulers_.begin(), schedulers_.end(), &scheduler);
+void Stage::removeFrameScheduler(std::uint64_t id) {
+  auto it = std::find_if(schedulers_.begin(), schedulers_.end(), [&](const SchedulerEntry& e) { return e.id == id; });
   if (it == schedulers_.end()) return;
   if (steppingSchedulers_ > 0)
-    *it = nullptr;  // keeps the others where the running step expects them
+    it->scheduler = nullptr;  // keeps the others where the running step expects them
   else
     schedulers_.erase(it);
+}
+
+FrameSubscription::FrameSubscription(FrameSubscription&& other) noexcept
+    : stage_(std::move(other.stage_)), id_(std::exchange(other.id_, 0)) {}
+
+FrameSubscription& FrameSubscription::operator=(FrameSubscription&& other) noexcept {
+  if (this != &other) {
+    reset();
+    stage_ = std::move(other.stage_);
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+void FrameSubscription::reset() {
+  if (id_ == 0) return;
+  if (auto stage = stage_.lock()) stage->removeFrameScheduler(id_);
+  stage_.reset();
+  id_ = 0;
+}
+
+bool FrameSubscription::active() const {
+  if (id_ == 0) return false;
+  auto stage = stage_.lock();
+  if (!stage) return false;
+  return std::any_of(stage->schedulers_.begin(), stage->schedulers_.end(),
+                     [&](const Stage::SchedulerEntry& e) { return e.id == id_ && e.scheduler; });
 }
 
 // ---- pointers ----------------------------------------------------------------------------------------------------
@@ -169,6 +208,7 @@ void Stage::moveOver(int id, PointerKind kind, const std::shared_ptr<DisplayObje
 
 void Stage::pointerDown(int id, double x, double y, PointerKind kind) {
   auto self = shared();
+  Runtime::Scope use(runtime_.get());
   const Point p{x, y};
   if (isPointerDown(id, kind)) pointerUp(id, x, y, kind);  // a lost release: end the old press first
   PointerRecord& r = ensureRecord(id, kind);
@@ -182,6 +222,7 @@ void Stage::pointerDown(int id, double x, double y, PointerKind kind) {
 
 void Stage::pointerMove(int id, double x, double y, PointerKind kind) {
   auto self = shared();
+  Runtime::Scope use(runtime_.get());
   const Point p{x, y};
   PointerRecord* r = kind == PointerKind::Mouse ? &ensureRecord(id, kind) : record(id, kind);
   if (!r || (kind == PointerKind::Touch && !r->down)) return;
@@ -193,6 +234,7 @@ void Stage::pointerMove(int id, double x, double y, PointerKind kind) {
 
 void Stage::pointerUp(int id, double x, double y, PointerKind kind) {
   auto self = shared();
+  Runtime::Scope use(runtime_.get());
   const Point p{x, y};
   PointerRecord* r = record(id, kind);
   if (!r || !r->down) return;
@@ -220,12 +262,14 @@ void Stage::pointerCancel(int id, PointerKind kind) {
 }
 
 void Stage::activate() {
+  Runtime::Scope use(runtime_.get());
   Event e(events::ACTIVATE);
   dispatchEvent(e);
 }
 
 void Stage::deactivate() {
   auto self = shared();
+  Runtime::Scope use(runtime_.get());
   Event e(events::DEACTIVATE);
   dispatchEvent(e);
   std::vector<std::pair<int, PointerKind>> held;

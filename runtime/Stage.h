@@ -1,7 +1,9 @@
 // The display root: the stage's size and frame rate, the raw pointer input of the host, activation, and the one
-// function that steps a frame of the whole runtime.
+// function that steps a frame of the whole runtime. The host gives the stage its runtime (Runtime.h): while the
+// stage runs a frame or hands on input, that runtime is the current one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@
 namespace rt {
 
 class MovieClip;
+class Runtime;
 
 class Stage : public DisplayObjectContainer {
  public:
@@ -23,6 +26,11 @@ class Stage : public DisplayObjectContainer {
   void setSize(int width, int height);
   double frameRate() const { return frameRate_; }
   void setFrameRate(double fps);
+
+  // The runtime whose enter-frame list, tweens and timers this stage's frames step; null until the host gives one
+  // (a stage without a runtime steps only its clips and its frame schedulers).
+  Runtime* runtime() const { return runtime_.get(); }
+  void setRuntime(std::shared_ptr<Runtime> runtime) { runtime_ = std::move(runtime); }
 
   // Raw pointer input, points in stage pixels. Events go to the topmost object under the point (the stage itself
   // when nothing else is there) and bubble; moves of a finger that is not down are ignored, the mouse moves freely.
@@ -39,10 +47,10 @@ class Stage : public DisplayObjectContainer {
   // The object that a pointer at this stage point would target, or null when only the stage is there.
   std::shared_ptr<DisplayObject> objectUnderPoint(double x, double y);
 
-  // Stepped once a frame in the order added, after enterFrame. The stage does not own them; remove one before it
-  // goes. Adding or removing during a step is safe: an added one is first stepped in the next frame.
-  void addFrameScheduler(FrameScheduler& scheduler);
-  void removeFrameScheduler(FrameScheduler& scheduler);
+  // Stepped once a frame in the order added, after the runtime's tweens and timers, until the subscription goes
+  // (keep it no longer than the scheduler). The stage must be held by a shared_ptr. Adding or ending one during a
+  // step is safe: an added one is first stepped in the next frame, an ended one is not stepped again.
+  FrameSubscription addFrameScheduler(FrameScheduler& scheduler);
 
   // One frame of the runtime; see Stage.cpp for the order of its steps.
   void advanceFrame(double nowMs);
@@ -63,12 +71,20 @@ class Stage : public DisplayObjectContainer {
                        const Point& p, bool bubbles = true);
   void moveOver(int id, PointerKind kind, const std::shared_ptr<DisplayObject>& now, const Point& p);
   void collectClips(DisplayObject& o);
+  friend class FrameSubscription;
+  void removeFrameScheduler(std::uint64_t id);
 
   int width_;
   int height_;
   double frameRate_ = 24;
   std::vector<PointerRecord> pointers_;
-  std::vector<FrameScheduler*> schedulers_;
+  struct SchedulerEntry {
+    std::uint64_t id;
+    FrameScheduler* scheduler;  // null once removed during a step
+  };
+  std::shared_ptr<Runtime> runtime_;
+  std::vector<SchedulerEntry> schedulers_;
+  std::uint64_t nextSchedulerId_ = 1;
   int steppingSchedulers_ = 0;
   std::vector<std::shared_ptr<MovieClip>> frameClips_;  // reused every frame
   std::vector<std::shared_ptr<DisplayObject>> rollOld_, rollNew_;

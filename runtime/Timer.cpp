@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/Runtime.h"
+
 namespace rt {
 
 std::shared_ptr<Timer> Timer::create(double delayMs, int repeatCount) {
@@ -18,7 +20,8 @@ void Timer::onTimerComplete(std::function<void()> fn, const std::shared_ptr<cons
 
 void Timer::start() {
   if (running_) return;
-  TimerScheduler& scheduler = TimerScheduler::getInstance();
+  // A timer still kept by a scheduler stays with it; otherwise it joins the current runtime's.
+  TimerScheduler& scheduler = scheduled_ ? *scheduler_ : TimerScheduler::getInstance();
   running_ = true;
   dueMs_ = scheduler.now() + std::max(delayMs_, 0.0);
   if (!scheduled_) scheduler.add(shared_from_this());
@@ -26,7 +29,7 @@ void Timer::start() {
 
 void Timer::stop() {
   running_ = false;
-  TimerScheduler::getInstance().sweep();
+  if (scheduled_) scheduler_->sweep();
 }
 
 void Timer::reset() {
@@ -69,14 +72,14 @@ void Timer::tick(double nowMs) {
 }
 
 TimerScheduler& TimerScheduler::getInstance() {
-  static TimerScheduler scheduler;
-  return scheduler;
+  return Runtime::current().timers();
 }
 
 void TimerScheduler::reset() {
   for (auto& timer : timers_) {
     timer->running_ = false;
     timer->scheduled_ = false;
+    timer->scheduler_ = nullptr;
   }
   timers_.clear();
   clock_.reset();
@@ -92,6 +95,7 @@ double TimerScheduler::now() const {
 
 void TimerScheduler::add(std::shared_ptr<Timer> timer) {
   timer->scheduled_ = true;
+  timer->scheduler_ = this;
   timers_.push_back(std::move(timer));
 }
 
@@ -112,6 +116,7 @@ void TimerScheduler::sweep() {
   std::erase_if(timers_, [](const std::shared_ptr<Timer>& t) {
     if (t->running_) return false;
     t->scheduled_ = false;
+    t->scheduler_ = nullptr;
     return true;
   });
 }

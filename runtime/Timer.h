@@ -59,14 +59,21 @@ class Timer : public std::enable_shared_from_this<Timer> {
   int count_ = 0;
   bool running_ = false;
   bool scheduled_ = false;
+  TimerScheduler* scheduler_ = nullptr;  // the one that keeps it while scheduled
   double dueMs_ = 0;
   std::vector<Call> timerCalls_;
   std::vector<Call> completeCalls_;
 };
 
+class Runtime;
+
 class TimerScheduler : public FrameScheduler {
  public:
+  // The current runtime's timers (see Runtime.h).
   static TimerScheduler& getInstance();
+  ~TimerScheduler() override { reset(); }
+  TimerScheduler(const TimerScheduler&) = delete;
+  TimerScheduler& operator=(const TimerScheduler&) = delete;
 
   // Forgets every timer (they stop, keeping their counts) and the clock.
   void reset();
@@ -76,6 +83,7 @@ class TimerScheduler : public FrameScheduler {
 
  private:
   friend class Timer;
+  friend class Runtime;
   TimerScheduler() : clock_("rt.TimerScheduler") {}
   double now() const;
   void add(std::shared_ptr<Timer> timer);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Runtime.h"
+
 namespace rt {
 
 namespace {
@@ -19,15 +21,14 @@ bool TweenRef::active() const {
 void TweenRef::kill(bool complete) {
   std::shared_ptr<detail::TweenNode> node = node_.lock();
   if (!node || node->dead) return;
-  TweenEngine& engine = TweenEngine::getInstance();
+  TweenEngine& engine = *node->engine;
   node->dead = true;
   if (complete) engine.complete(node);
   engine.sweep();
 }
 
 TweenEngine& TweenEngine::getInstance() {
-  static TweenEngine engine;
-  return engine;
+  return Runtime::current().tweens();
 }
 
 void TweenEngine::reset() {
@@ -62,6 +63,7 @@ TweenRef TweenEngine::schedule(std::shared_ptr<detail::TweenNode> node, double s
   node->durationMs = toMs(seconds);
   node->startMs = baseMs + toMs(options.delay);
   node->options = std::move(options);
+  node->engine = this;
   nodes_.push_back(node);
   return TweenRef(node);
 }

@@ -1,5 +1,5 @@
 // Tweens: animations of double fields of an object over time, delayed calls and sequences, all stepped once a frame
-// by the one TweenEngine on the injected clock.
+// by the host's TweenEngine (Runtime.h) on the injected clock.
 //
 // Game code calls them the classic way:
 //
@@ -169,6 +169,7 @@ class TweenNode {
     return hasOwner && !owner.owner_before(other) && !other.owner_before(owner);
   }
 
+  TweenEngine* engine = nullptr;  // the engine that steps it; valid while it is not dead
   std::weak_ptr<const void> owner;
   bool hasOwner = false;
   bool isDelayedCall = false;
@@ -300,7 +301,11 @@ class Sequence {
 
 class TweenEngine : public FrameScheduler {
  public:
+  // The current runtime's engine (see Runtime.h).
   static TweenEngine& getInstance();
+  ~TweenEngine() override { reset(); }
+  TweenEngine(const TweenEngine&) = delete;
+  TweenEngine& operator=(const TweenEngine&) = delete;
 
   // Drops every tween and delayed call without calling anything, and forgets the clock.
   void reset();
@@ -334,6 +339,7 @@ class TweenEngine : public FrameScheduler {
 
  private:
   friend class TweenRef;
+  friend class Runtime;
   TweenEngine() : clock_("rt.TweenEngine") {}
 
   double now() const;

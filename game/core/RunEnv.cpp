@@ -11,16 +11,6 @@
 
 namespace core {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> scheduled(std::vector<std::shared_ptr<rt::FrameScheduler>>& list, std::shared_ptr<T> s) {
-  list.push_back(s);
-  return s;
-}
-
-}  // namespace
-
 EnvOptions EnvOptions::isolated(const std::filesystem::path& contentRoot, const std::filesystem::path& folder) {
   EnvOptions o;
   o.contentRoot = contentRoot;
@@ -31,7 +21,7 @@ EnvOptions EnvOptions::isolated(const std::filesystem::path& contentRoot, const 
 }
 
 RunEnv::RunEnv(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<const rt::Clock> clock, const EnvOptions& o)
-    : stage_(stage) {
+{
   env_.stage = stage;
   env_.clock = clock;
   env_.settings = std::make_shared<platform::Settings>(platform::Settings::load(
@@ -45,19 +35,21 @@ RunEnv::RunEnv(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<const rt
   http.connectTimeoutMs = static_cast<long>(s.getNumber("network.connectTimeoutMs", 5000));
   http.totalTimeoutMs = static_cast<long>(s.getNumber("network.totalTimeoutMs", 15000));
   http.maxBytes = static_cast<std::size_t>(s.getNumber("network.maxReplyBytes", 4 * 1024 * 1024));
-  env_.http = scheduled(schedulers_, std::make_shared<platform::HttpClient>(http));
+  env_.http = std::make_shared<platform::HttpClient>(http);
   if (o.replyWaitMs > 0) env_.http->setReplyWait(o.replyWaitMs);
-  env_.modules = scheduled(schedulers_, std::make_shared<platform::ModuleLoader>(o.contentRoot));
+  env_.modules = std::make_shared<platform::ModuleLoader>(o.contentRoot);
   if (o.window) {
-    env_.sound = scheduled(
-        schedulers_, std::shared_ptr<platform::SoundBackend>(platform::createSoundBackend(o.contentRoot, *clock)));
+    env_.sound = std::shared_ptr<platform::SoundBackend>(platform::createSoundBackend(o.contentRoot, *clock));
   } else {
-    env_.sound = scheduled(schedulers_, std::make_shared<platform::TimedSoundBackend>(o.contentRoot, *clock));
+    env_.sound = std::make_shared<platform::TimedSoundBackend>(o.contentRoot, *clock);
   }
-  env_.extensions = scheduled(schedulers_, std::make_shared<platform::ExtensionRegistry>());
+  env_.extensions = std::make_shared<platform::ExtensionRegistry>();
   env_.alerts = std::make_shared<platform::AlertRegistry>();
-  if (o.window)
-    env_.alerts->install(platform::NATIVE_ALERT, scheduled(schedulers_, std::make_shared<platform::SdlAlertDialog>()));
+  std::shared_ptr<platform::SdlAlertDialog> dialog;
+  if (o.window) {
+    dialog = std::make_shared<platform::SdlAlertDialog>();
+    env_.alerts->install(platform::NATIVE_ALERT, dialog);
+  }
   if (o.openUrl) {
     env_.urlOpener = std::make_shared<platform::UrlOpener>(o.openUrl);
   } else if (o.window) {
@@ -70,12 +62,16 @@ RunEnv::RunEnv(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<const rt
     });
   }
   env_.activation = std::make_shared<platform::AppActivation>();
-  for (auto& scheduler : schedulers_) stage_->addFrameScheduler(*scheduler);
+  frames.http = stage->addFrameScheduler(*env_.http);
+  frames.modules = stage->addFrameScheduler(*env_.modules);
+  frames.sound = stage->addFrameScheduler(*env_.sound);
+  frames.extensions = stage->addFrameScheduler(*env_.extensions);
+  if (dialog) frames.alerts = stage->addFrameScheduler(*dialog);
   setEnv(env_);
 }
 
 RunEnv::~RunEnv() {
-  for (auto& scheduler : schedulers_) stage_->removeFrameScheduler(*scheduler);
+  frames = {};
   setEnv({});
 }
 

@@ -54,10 +54,14 @@ class RunEnv {
 
   Env& env() { return env_; }
 
+  // The services' places in the stage's frames, in the order the stage steps them. A test that swaps a service in
+  // replaces its subscription.
+  struct Frames {
+    rt::FrameSubscription http, modules, sound, extensions, alerts;
+  } frames;
+
  private:
-  std::shared_ptr<rt::Stage> stage_;
   Env env_;
-  std::vector<std::shared_ptr<rt::FrameScheduler>> schedulers_;  // in the order the stage steps them
 };
 
 }  // namespace core

@@ -24,10 +24,7 @@ std::shared_ptr<NetworkDetector> NetworkDetector::getInstance() {
   return libraryInstance<NetworkDetector>("ui.NetworkDetector");
 }
 
-NetworkDetector::~NetworkDetector() {
-  if (auto stage = schedulerStage_.lock())
-    for (auto& m : monitors_) stage->removeFrameScheduler(*m);
-}
+NetworkDetector::~NetworkDetector() = default;
 
 std::vector<std::string> NetworkDetector::SERVERS() {
   auto& settings = core::env().settings;
@@ -52,7 +49,6 @@ void NetworkDetector::startProbes() {
     rt::trace(TAG, "no HTTP client: the network cannot be probed");
     return;
   }
-  schedulerStage_ = e.stage;
   http_ = e.http;
   const double interval = e.settings ? e.settings->getNumber("network.probeIntervalMs", 3000) : 3000;
   std::weak_ptr<NetworkDetector> weak = std::static_pointer_cast<NetworkDetector>(shared());
@@ -62,7 +58,7 @@ void NetworkDetector::startProbes() {
     monitor->onStatus([weak](bool available) {
       if (auto self = weak.lock()) self->onStatus(available);
     });
-    e.stage->addFrameScheduler(*monitor);
+    probing_.push_back(e.stage->addFrameScheduler(*monitor));
     monitor->start();
     monitors_.push_back(std::move(monitor));
   }
@@ -85,10 +81,9 @@ void NetworkDetector::onStatus(bool available) {
   netAvailable_ = true;
   stop();
   setVisible(false);
-  auto stage = schedulerStage_.lock();
+  probing_.clear();
   for (auto& m : monitors_) {
     m->stop();
-    if (stage) stage->removeFrameScheduler(*m);
     stopped_.push_back(std::move(m));
   }
   monitors_.clear();

@@ -52,7 +52,8 @@ class NetworkDetector : public rt::MovieClip {
   std::vector<std::unique_ptr<platform::NetworkMonitor>> monitors_;
   // Monitors stopped from inside one of their own reports stay alive until the gate goes.
   std::vector<std::unique_ptr<platform::NetworkMonitor>> stopped_;
-  std::weak_ptr<rt::Stage> schedulerStage_;
+  // The running monitors' places in the stage's frames; they go before the monitors do.
+  std::vector<rt::FrameSubscription> probing_;
   std::vector<Waiting> listeners_;
   bool netAvailable_ = false;
   bool placed_ = false;

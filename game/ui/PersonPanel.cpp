@@ -21,7 +21,7 @@ std::shared_ptr<PersonPanel> PersonPanel::getInstance() {
 PersonPanel::PersonPanel() = default;
 
 PersonPanel::~PersonPanel() {
-  if (vo::SceneItemInfo::personLookup && persons_.size() == PERSON_COUNT) vo::SceneItemInfo::personLookup = {};
+  if (vo::SceneItemInfo::personLookup() && persons_.size() == PERSON_COUNT) vo::SceneItemInfo::personLookup() = {};
 }
 
 void PersonPanel::onCreated() {
@@ -44,7 +44,7 @@ void PersonPanel::onCreated() {
   if (auto bar = getChildByName("bar")) bar->setVisible(false);
 
   std::weak_ptr<PersonPanel> weak = std::static_pointer_cast<PersonPanel>(shared());
-  vo::SceneItemInfo::personLookup = [weak](int n) -> std::shared_ptr<base::InteractiveObj> {
+  vo::SceneItemInfo::personLookup() = [weak](int n) -> std::shared_ptr<base::InteractiveObj> {
     auto panel = weak.lock();
     return panel ? panel->getPerson(n) : nullptr;
   };

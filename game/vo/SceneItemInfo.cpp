@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/core/Singletons.h"
 #include "game/ui/base/ISceneItem.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "runtime/Library.h"
@@ -25,7 +26,15 @@ int personNumber(const std::string& n) {
 }
 }  // namespace
 
-SceneItemInfo::PersonLookup SceneItemInfo::personLookup;
+namespace {
+struct PersonLookupHolder {
+  SceneItemInfo::PersonLookup lookup;
+};
+}  // namespace
+
+SceneItemInfo::PersonLookup& SceneItemInfo::personLookup() {
+  return core::Singletons::get<PersonLookupHolder>()->lookup;
+}
 
 void applyProps(rt::DisplayObject& object, const core::Record& props, const char* who) {
   for (const auto& [key, value] : props.values()) {
@@ -68,7 +77,7 @@ std::shared_ptr<SceneItemInfo> SceneItemInfo::create(const ItemRecord& config,
     if (config.c.find("Person") != std::string::npos) {
       const int number = personNumber(config.n);
       std::shared_ptr<ui::base::InteractiveObj> person;
-      if (number >= FIRST_PERSON && number <= LAST_PERSON && personLookup) person = personLookup(number);
+      if (number >= FIRST_PERSON && number <= LAST_PERSON && personLookup()) person = personLookup()(number);
       if (!person) {
         rt::trace(TRACE, "skipped " + config.c + " " + config.n + ": no character of that number");
         return nullptr;

@@ -34,7 +34,7 @@ struct ItemRecord {
   std::optional<rt::Matrix> m{};  // full transform in table space; tx repeats x, ty repeats y
   std::shared_ptr<rt::DisplayObject> view{};
   std::optional<core::Record> props{};  // display fields set on the new object (x, y, scaleX, scaleY, rotation, alpha,
-                                      // visible, name)
+                                        // visible, name)
   std::optional<double> scaleX{};
   std::vector<ItemRecord> items{};  // nested records handed to initChildren
 };
@@ -47,9 +47,10 @@ class SceneItemInfo {
   static constexpr double TABLE_SHIFT_X = 400;
 
   // Where the record reader finds the tray's characters by number (1 to 20). The character tray sets it; until
-  // then (and in tests without one) it answers null and character records are skipped.
+  // then (and in tests without one) it answers null and character records are skipped. It lives with the game's
+  // single instances, so a fresh game forgets it.
   using PersonLookup = std::function<std::shared_ptr<ui::base::InteractiveObj>(int)>;
-  static PersonLookup personLookup;
+  static PersonLookup& personLookup();
 
   // An empty record (used by clone).
   SceneItemInfo() = default;

@@ -14,9 +14,9 @@
 
 #include "game/core/RunEnv.h"
 #include "game/core/Singletons.h"
-#include "runtime/HeadlessHost.h"
 #include "runtime/Library.h"
 #include "runtime/Trace.h"
+#include "runtime/host/HeadlessHost.h"
 #include "support/Files.h"
 
 namespace gametest {
@@ -59,6 +59,8 @@ class GameHost {
     };
     env = std::make_unique<core::RunEnv>(host.stagePtr(), host.sharedClock(), e);
   }
+  // The services' places in the stage's frames; a test that swaps a service in replaces its subscription.
+  core::RunEnv::Frames& frames() { return env->frames; }
   ~GameHost() {
     core::Singletons::resetAll();
     env.reset();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/PointerEvent.h"
 
 using namespace rt;

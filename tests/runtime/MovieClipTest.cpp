@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "runtime/HeadlessHost.h"
 #include "runtime/Library.h"
 #include "runtime/MovieClip.h"
+#include "runtime/host/HeadlessHost.h"
 
 using namespace rt;
 
@@ -192,31 +192,25 @@ TEST_F(Timeline, FrameRunsClipsThenScriptsThenEnterFrameThenSchedulers) {
   auto offDisplay = std::make_shared<Sprite>();
   offDisplay->addEventListener(events::ENTER_FRAME, [&](Event&) { log.push_back("enterFrame off display"); });
   Probe first(log), second(log);
-  host.stage().addFrameScheduler(first);
-  host.stage().addFrameScheduler(second);
+  FrameSubscription firstFrames = host.stage().addFrameScheduler(first);
+  FrameSubscription secondFrames = host.stage().addFrameScheduler(second);
   host.step();
   EXPECT_EQ(log, (std::vector<std::string>{"added lamp at frame 2", "script2 lamp=1", "enterFrame off display",
                                            "scheduler@83", "scheduler@83"}));
-  host.stage().removeFrameScheduler(first);
-  host.stage().removeFrameScheduler(second);
 }
 
 TEST_F(Timeline, SchedulerRemovedDuringAStepIsNotSteppedAgain) {
   std::vector<std::string> log;
   struct Remover : FrameScheduler {
-    Stage* stage;
-    FrameScheduler* other;
-    void advance(double) override { stage->removeFrameScheduler(*other); }
+    FrameSubscription other;
+    void advance(double) override { other.reset(); }
   };
   Probe probe(log);
   Remover remover;
-  remover.stage = &host.stage();
-  remover.other = &probe;
-  host.stage().addFrameScheduler(remover);
-  host.stage().addFrameScheduler(probe);
+  FrameSubscription removerFrames = host.stage().addFrameScheduler(remover);
+  remover.other = host.stage().addFrameScheduler(probe);
   host.step(2);
   EXPECT_TRUE(log.empty());
-  host.stage().removeFrameScheduler(remover);
 }
 
 TEST_F(Timeline, EnterFrameListenerIsHeldWeakly) {

@@ -491,7 +491,7 @@ TEST(GameScreenTest, CharactersComeFromTheTrayByNumber) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->number(), n);
     EXPECT_EQ(p->type, vo::ItemType::PERSON);
-    EXPECT_EQ(vo::SceneItemInfo::personLookup(n), p);
+    EXPECT_EQ(vo::SceneItemInfo::personLookup()(n), p);
   }
   EXPECT_EQ(panel->getPerson(0), nullptr);
   EXPECT_EQ(panel->getPerson(21), nullptr);

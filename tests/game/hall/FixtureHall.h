@@ -152,11 +152,11 @@ class HallHost {
     g.host.stage().addChild(tray);
     person3 = lib.createAs<Character>("test.hall.Character");
     person3->setName("person3");
-    vo::SceneItemInfo::personLookup = [p = person3](int n) -> std::shared_ptr<ui::base::InteractiveObj> {
+    vo::SceneItemInfo::personLookup() = [p = person3](int n) -> std::shared_ptr<ui::base::InteractiveObj> {
       return n == 3 ? p : nullptr;
     };
   }
-  ~HallHost() { vo::SceneItemInfo::personLookup = nullptr; }
+  ~HallHost() { vo::SceneItemInfo::personLookup() = nullptr; }
 
   // A hall made by the library, shown at scroll position `x` (-400 shows the art's left edge).
   template <class T = FixtureHall>

@@ -73,12 +73,12 @@ struct HallsHost {
       p->setName("person" + std::to_string(n));
       people[n] = p;
     }
-    vo::SceneItemInfo::personLookup = [this](int n) -> std::shared_ptr<ui::base::InteractiveObj> {
+    vo::SceneItemInfo::personLookup() = [this](int n) -> std::shared_ptr<ui::base::InteractiveObj> {
       auto it = people.find(n);
       return it == people.end() ? nullptr : it->second;
     };
   }
-  ~HallsHost() { vo::SceneItemInfo::personLookup = nullptr; }
+  ~HallsHost() { vo::SceneItemInfo::personLookup() = nullptr; }
 
   std::shared_ptr<MuseumHall> make(const HallCase& c) {
     return rt::Library::instance().createAs<MuseumHall>(c.className);

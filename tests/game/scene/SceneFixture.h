@@ -91,7 +91,7 @@ class SceneHost {
       });
   }
   ~SceneHost() {
-    vo::SceneItemInfo::personLookup = {};
+    vo::SceneItemInfo::personLookup() = {};
     vo::GameData::stage() = nullptr;
   }
 

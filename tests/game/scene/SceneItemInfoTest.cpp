@@ -35,7 +35,7 @@ class SceneItemInfoTest : public ::testing::Test {
       tray->addChild(c);
       people.push_back(c);
     }
-    SceneItemInfo::personLookup = [this](int n) -> std::shared_ptr<ui::base::InteractiveObj> {
+    SceneItemInfo::personLookup() = [this](int n) -> std::shared_ptr<ui::base::InteractiveObj> {
       return n >= 1 && n <= 20 ? people[n - 1] : nullptr;
     };
   }

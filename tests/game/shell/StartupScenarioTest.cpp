@@ -38,14 +38,14 @@ struct Shell {
     }
     // The game's own loader stands aside for one that finds (or misses) this library.
     auto& e = core::env();
-    g.host.stage().removeFrameScheduler(*e.modules);
+    g.frames().modules.reset();
     modules = std::make_shared<platform::ModuleLoader>(root);
     e.modules = modules;
-    g.host.stage().addFrameScheduler(*modules);
+    g.frames().modules = g.host.stage().addFrameScheduler(*modules);
   }
   ~Shell() {
     g.host.stage().removeChildren();
-    g.host.stage().removeFrameScheduler(*modules);
+    g.frames().modules.reset();
   }
   void start() {
     app = rt::Library::instance().createAs<MainApplication>("MainApplication");
@@ -184,7 +184,7 @@ TEST(StartupScenario, TheTitleComesOnceWhicheverOfLoadingAndSoundLibraryEndsLast
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Shell s(c.library);
-    if (c.holdLibraryUntilLoaded) s.g.host.stage().removeFrameScheduler(*s.modules);
+    if (c.holdLibraryUntilLoaded) s.g.frames().modules.reset();
     s.start();
     ASSERT_TRUE(shelltest::stepUntil(
         s.g, [&] { return s.app->isLoadingComplete(); }, 15000));
@@ -192,7 +192,7 @@ TEST(StartupScenario, TheTitleComesOnceWhicheverOfLoadingAndSoundLibraryEndsLast
     if (c.holdLibraryUntilLoaded) {
       EXPECT_FALSE(s.app->isSdLoaded());
       EXPECT_EQ(s.screens(), Screens{"loading"}) << "the loading screen waits for the library";
-      s.g.host.stage().addFrameScheduler(*s.modules);
+      s.g.frames().modules = s.g.host.stage().addFrameScheduler(*s.modules);
     }
     ASSERT_TRUE(shelltest::stepUntil(s.g, [&] { return s.onTitle(); }));
     EXPECT_TRUE(s.app->isSdLoaded());

@@ -27,10 +27,10 @@ class SoundHost {
       : g(gametest::GameOptions{.loadContent = false}, name), root(g.dataDir / "content") {
     auto& stage = g.host.stage();
     auto& e = core::env();
-    stage.removeFrameScheduler(*e.sound);
+    g.frames().sound.reset();
     backend = std::make_shared<platform::TimedSoundBackend>(root, g.host.clock());
     e.sound = backend;
-    stage.addFrameScheduler(*backend);
+    g.frames().sound = stage.addFrameScheduler(*backend);
     backend->addLibrary(library);
     core::Ticker::getInstance()->init(g.host.stagePtr());
   }

@@ -1,4 +1,4 @@
-#include "runtime/render/PlayerScript.h"
+#include "runtime/host/PlayerScript.h"
 
 #include <cmath>
 #include <cstdlib>

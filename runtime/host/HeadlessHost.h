@@ -5,13 +5,15 @@
 #include <memory>
 
 #include "runtime/Clock.h"
+#include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 
 namespace rt {
 
 class HeadlessHost {
  public:
-  // Binds the tween engine and the timers to this host's stage and clock (see FrameTime.h).
+  // Makes the host's own runtime (tweens, timers, enter-frame list) on its clock and gives it to the stage; being
+  // the newest, it is the current runtime until another host is made (see Runtime.h).
   HeadlessHost(int width, int height, double frameRate = 24);
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
@@ -20,6 +22,7 @@ class HeadlessHost {
   Stage& stage() { return *stage_; }
   const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
   ManualClock& clock() { return *clock_; }
+  Runtime& runtime() { return *runtime_; }
   // For services that keep the clock (the tween engine takes a shared clock).
   std::shared_ptr<const Clock> sharedClock() const { return clock_; }
   double frameMs() const { return 1000.0 / stage_->frameRate(); }
@@ -41,6 +44,7 @@ class HeadlessHost {
 
  private:
   std::shared_ptr<ManualClock> clock_;
+  std::shared_ptr<Runtime> runtime_;
   std::shared_ptr<Stage> stage_;
 };
 

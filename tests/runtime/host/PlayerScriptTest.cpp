@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/render/PlayerScript.h"
+#include "runtime/host/PlayerScript.h"
 
 using rt::PlayerStep;
 using Kind = PlayerStep::Kind;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "runtime/DisplayObject.h"
-#include "runtime/HeadlessHost.h"
-#include "runtime/render/PlayerScript.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/host/PlayerScript.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt {

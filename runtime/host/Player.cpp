@@ -1,4 +1,4 @@
-#include "runtime/render/Player.h"
+#include "runtime/host/Player.h"
 
 #include <cxxabi.h>
 

@@ -1,18 +1,21 @@
-#include "runtime/HeadlessHost.h"
+#include "runtime/host/HeadlessHost.h"
 
 #include <cmath>
-
-#include "runtime/FrameTime.h"
 
 namespace rt {
 
 HeadlessHost::HeadlessHost(int width, int height, double frameRate)
-    : clock_(std::make_shared<ManualClock>()), stage_(std::make_shared<Stage>(width, height)) {
+    : clock_(std::make_shared<ManualClock>()),
+      runtime_(std::make_shared<Runtime>(clock_)),
+      stage_(std::make_shared<Stage>(width, height)) {
   stage_->setFrameRate(frameRate);
-  bindTimeServices(*stage_, clock_);
+  stage_->setRuntime(runtime_);
 }
 
-HeadlessHost::~HeadlessHost() { unbindTimeServices(*stage_); }
+// The stage may outlive the host (the game keeps it); its frames then step nothing of this host's runtime.
+HeadlessHost::~HeadlessHost() {
+  stage_->setRuntime(nullptr);
+}
 
 void HeadlessHost::step(int frames) {
   for (int i = 0; i < frames; ++i) {
