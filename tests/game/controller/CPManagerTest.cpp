@@ -1,0 +1,133 @@
+#include "game/controller/ServicesSupport.h"
+#include "game/controller/CPManager.h"
+
+namespace {
+
+using servicetest::on;
+
+using controller::CPManager;
+using controller::CpTile;
+
+struct Feed {
+  explicit Feed(const std::string& platform) : g(on(platform), "cp") {
+    service.startStandin();
+    servicetest::pointEndpointsAt(service.base());
+    cp = CPManager::getInstance();
+  }
+  std::vector<CpTile> expectedTiles() const {
+    auto b = service.base();
+    return {{b + "/promo/app1.png", b + "/apps/1"},
+            {b + "/promo/app2.png", b + "/apps/2"},
+            {b + "/promo/app3.png", b + "/apps/3"},
+            {b + "/promo/app4.png", ""}};
+  }
+  gametest::GameHost g;
+  servicetest::WebService service;
+  std::shared_ptr<CPManager> cp;
+};
+
+TEST(CPManager, FeedAsksForThisAppAndPlatform) {
+  struct Case {
+    const char* platform;
+    const char* asked;
+  };
+  for (const auto& c : {Case{"android", "android"}, Case{"ios", "ios"}, Case{"desktop", "ios"}}) {
+    SCOPED_TRACE(c.platform);
+    Feed f(c.platform);
+    f.cp->start();
+    f.cp->start();
+    ASSERT_TRUE(servicetest::pumpUntil(f.g, [&] { return f.cp->tiles().has_value(); }));
+    auto requests = f.service.requests();
+    ASSERT_GE(requests.size(), 1u);
+    EXPECT_EQ(f.service.paths()[0], "/appinfo/getUnityInfo/");
+    EXPECT_EQ(servicetest::param(requests[0], "app_id"), "com.brightkilnworks.fernvaleatrium");
+    EXPECT_EQ(servicetest::param(requests[0], "platform"), c.asked);
+    EXPECT_NE(servicetest::param(requests[0], "r"), "<missing>");
+    EXPECT_EQ(f.cp->appId, "com.brightkilnworks.fernvaleatrium");
+    EXPECT_EQ(*f.cp->tiles(), f.expectedTiles());
+  }
+}
+
+TEST(CPManager, TheStripGetsTheTilesWhicheverComesFirst) {
+  for (bool askFirst : {true, false}) {
+    SCOPED_TRACE(askFirst ? "strip asks first" : "feed arrives first");
+    Feed f("android");
+    std::vector<std::vector<CpTile>> got;
+    auto ask = [&] { f.cp->getCps([&](const std::vector<CpTile>& t) { got.push_back(t); }); };
+    if (askFirst) ask();
+    f.cp->start();
+    ASSERT_TRUE(servicetest::pumpUntil(f.g, [&] { return f.cp->tiles().has_value(); }));
+    if (!askFirst) {
+      EXPECT_TRUE(got.empty());
+      ask();
+    }
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], f.expectedTiles());
+  }
+}
+
+TEST(CPManager, BadgePictureLoadsOffIosOnly) {
+  for (const char* platform : {"android", "ios"}) {
+    SCOPED_TRACE(platform);
+    Feed f(platform);
+    gametest::TraceCapture trace;
+    f.cp->start();
+    ASSERT_TRUE(servicetest::pumpUntil(f.g, [&] { return f.cp->tiles().has_value(); }));
+    ASSERT_TRUE(servicetest::pumpRequests(f.g));
+    bool offIos = std::string(platform) != "ios";
+    EXPECT_EQ(f.cp->badgePicture().has_value(), offIos);
+    EXPECT_EQ(trace.countContaining("[ICONLoader] load icon " + f.service.base() + "/promo/more.png"),
+              offIos ? 1u : 0u);
+  }
+}
+
+TEST(CPManager, PicturesLoadOneAtATimeInQueueOrderAndFailuresAreSkipped) {
+  Feed f("ios");
+  gametest::TraceCapture trace;
+  auto b = f.service.base();
+  std::vector<std::string> loaded;
+  auto note = [&](const std::string& name) {
+    return [&loaded, name](const platform::PixelBuffer& p) {
+      if (!p.empty()) loaded.push_back(name);
+    };
+  };
+  f.cp->loadIcon(b + "/promo/app2.png", note("app2"));
+  f.cp->loadIcon(b + "/promo/missing.png", note("missing"));
+  f.cp->loadIcon(b + "/gpinfo/?id=1&r=0", note("not a picture"));
+  f.cp->loadIcon(b + "/promo/app1.png", note("app1"));
+  EXPECT_EQ(trace.countContaining("[ICONLoader] load icon"), 1u) << "only the first starts";
+  ASSERT_TRUE(servicetest::pumpUntil(f.g, [&] { return f.cp->queuedPictures() == 0; }));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"app2", "app1"}));
+  EXPECT_EQ(f.service.paths(),
+            (std::vector<std::string>{"/promo/app2.png", "/promo/missing.png", "/gpinfo/", "/promo/app1.png"}));
+}
+
+TEST(CPManager, FeedErrorsLeaveTheStripEmpty) {
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"refused", "", 200, true},
+      {"not JSON", "<html>", 200, false},
+      {"server error", R"({"apps":[]})", 500, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gametest::GameHost g(on("android"), "cp-error");
+    servicetest::WebService service;
+    servicetest::serveOrRefuse(service, c.refused, "/appinfo/getUnityInfo/", c.body, c.status);
+    auto cp = CPManager::getInstance();
+    int calls = 0;
+    cp->getCps([&](const std::vector<CpTile>&) { ++calls; });
+    cp->start();
+    ASSERT_TRUE(servicetest::pumpRequests(g));
+    EXPECT_FALSE(cp->tiles().has_value());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(cp->queuedPictures(), 0u);
+  }
+}
+
+}  // namespace
