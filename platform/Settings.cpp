@@ -121,7 +121,7 @@ std::string problemWith(const Rule& r, const Json& v) {
 
 std::string shown(const Json& v) {
   std::string text = v.dump();
-  return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+  return text.size() > 160 ? text.substr(0, 157) + "..." : text;
 }
 
 // Visits every member of `doc` whose dotted key matches the pattern, with that key.
