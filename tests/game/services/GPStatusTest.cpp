@@ -83,14 +83,12 @@ TEST(GPStatus, BrokenRepliesAreTracedAndChangeNothing) {
   cases.push_back({"no status", servicetest::BrokenReply::Body, R"({"state": "off"})"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gametest::GameHost g(on("android"), "gp-broken");
-    servicetest::useQuickHttp(g);
+    servicetest::BrokenService broken("android", c, "/gpinfo/");
+    auto& g = broken.g;
     auto store = core::env().storage->open("gpstatus");
     store->set("ver", "1.0");
     store->set("status", "on");
     store->flush();
-    servicetest::WebService service;
-    servicetest::serveBroken(service, c, "/gpinfo/");
     auto gp = GPStatus::getInstance();
     gametest::TraceCapture trace;
     gp->check();

@@ -216,6 +216,17 @@ inline void serveBroken(WebService& service, const BrokenReply& reply, const std
   serveOrRefuse(service, reply.kind == BrokenReply::Refused, path, reply.body, reply.status);
 }
 
+// A game on `platform` with the quick HTTP client, its endpoints pointed at a service answering `reply` on `path`.
+struct BrokenService {
+  BrokenService(const std::string& platform, const BrokenReply& reply, const std::string& path)
+      : g(on(platform), "broken-reply") {
+    useQuickHttp(g);
+    serveBroken(service, reply, path);
+  }
+  gametest::GameHost g;
+  WebService service;
+};
+
 inline std::string param(const httplib::Params& p, const std::string& key) {
   auto it = p.find(key);
   return it == p.end() ? std::string("<missing>") : it->second;
