@@ -53,7 +53,7 @@ const std::vector<Rule>& rules() {
       {"endpoints.*", Kind::Text},
       {"paths.*", Kind::Text},
       {"network.probeSites", Kind::TextList},
-      {"network.probeIntervalMs", Kind::Number, 100, 3600000, 3000},
+      {"network.probeIntervalMs", Kind::Number, 10, 3600000, 3000},
       {"network.connectTimeoutMs", Kind::Number, 100, 600000, 5000},
       {"network.totalTimeoutMs", Kind::Number, 100, 3600000, 15000},
       {"network.maxReplyBytes", Kind::Number, 1024, 64 * 1024 * 1024, 4 * 1024 * 1024},

@@ -55,6 +55,7 @@ class NetworkDetector : public rt::MovieClip {
   std::weak_ptr<rt::Stage> schedulerStage_;
   std::vector<Waiting> listeners_;
   bool netAvailable_ = false;
+  bool reportedOffline_ = false;  // the first failed probe was traced
   bool placed_ = false;
 };
 
