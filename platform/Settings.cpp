@@ -18,7 +18,7 @@ constexpr std::size_t MAX_SETTINGS_BYTES = 1024 * 1024;
 
 using Json = nlohmann::json;
 
-enum class Kind { Section, Text, Number, TextList, FolderName };
+enum class Kind { Section, Text, Number, Flag, TextList, FolderName };
 
 // What each known setting must hold. "*" stands for any member name. A wrong value falls back to what the
 // earlier sources gave, else to `fallback`, else the key is left out (its readers then use their defaults).
@@ -48,6 +48,7 @@ const std::vector<Rule>& rules() {
       {"device.platform", Kind::Text},
       {"device.language", Kind::Text},
       {"device.dpi", Kind::Number, 1, 2000},
+      {"device.multitouch", Kind::Flag},
       {"ads.*.*", Kind::Text},
       {"analytics.*", Kind::Text},
       {"endpoints.*", Kind::Text},
@@ -98,6 +99,8 @@ std::string problemWith(const Rule& r, const Json& v) {
       return v.is_object() ? "" : "is not a group of settings";
     case Kind::Text:
       return v.is_string() ? "" : "is not text";
+    case Kind::Flag:
+      return v.is_boolean() ? "" : "is neither true nor false";
     case Kind::FolderName:
       return v.is_string() && plainFolderName(v.get<std::string>())
                  ? ""

@@ -160,6 +160,7 @@ TEST(Settings, WrongTypesAndRangesFallBackToTheShippedValues) {
       {"app.dataFolder", R"("..")", "fernvale-atrium"},
       {"app.dataFolder", R"("")", "fernvale-atrium"},
       {"ads.android.inter", "false", "adnet-app-pub-1111222233334444/4000000002"},
+      {"device.multitouch", "\"yes\"", nullptr},  // not shipped: left out, its reader's default applies
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.given);
@@ -176,7 +177,7 @@ TEST(Settings, WrongTypesAndRangesFallBackToTheShippedValues) {
     EXPECT_EQ(s.get(c.key).raw(), c.used);
     ASSERT_EQ(traces.countContaining("[platform.Settings]"), 1u);
     EXPECT_EQ(traces.countContaining(std::string(c.key) + ": "), 1u);
-    EXPECT_EQ(traces.countContaining("; using " + c.used.dump()), 1u);
+    EXPECT_EQ(traces.countContaining("; using " + (c.used.is_null() ? "nothing" : c.used.dump())), 1u);
   }
 }
 
