@@ -183,7 +183,7 @@ inline constexpr std::size_t QUICK_REPLY_CAP = 1024 * 1024;
 // What breaks every endpoint alike; each endpoint's table adds the wrong shapes of its own reply.
 inline std::vector<BrokenReply> commonBrokenReplies() {
   return {
-      {"garbage", BrokenReply::Body, std::string("\x01\xfe not JSON at all", 20)},
+      {"garbage", BrokenReply::Body, "\x01\xfe not JSON at all"},
       {"nested 200000 levels deep, under the reply cap", BrokenReply::Body,
        std::string(200000, '[') + std::string(200000, ']')},
       {"a huge body", BrokenReply::Body, "{\"pad\": \"" + std::string(QUICK_REPLY_CAP + 10, 'x') + "\"}"},
