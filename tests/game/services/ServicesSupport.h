@@ -100,12 +100,25 @@ class WebService {
       record(s);
     });
   }
-  // One route that answers only after the client has given up.
-  void startSilent(const std::string& path) {
-    server_.start([this, path](httplib::Server& s) {
-      s.Get(path, [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        res.set_content("{}", "application/json");
+  // One route that answers only after the client has given up: silent for a while, or sending a JSON body one
+  // byte every 100 ms (at most 12 bytes; it stops once the client has hung up).
+  void startSlow(const std::string& path, bool trickle) {
+    server_.start([this, path, trickle](httplib::Server& s) {
+      s.Get(path, [trickle](const httplib::Request&, httplib::Response& res) {
+        if (!trickle) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(700));
+          res.set_content("{}", "application/json");
+          return;
+        }
+        res.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+          static const std::string body = R"({"status":"on"})";
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          if (offset >= 12 || !sink.write(body.data() + offset, 1)) {
+            sink.done();
+            return false;
+          }
+          return true;
+        });
       });
       record(s);
     });
@@ -169,7 +182,7 @@ inline std::vector<std::string> storeLinksOpened(const gametest::TraceCapture& t
 
 // A reply every web endpoint of the game must survive: traced once by its caller, the feature left as it was.
 struct BrokenReply {
-  enum Kind { Body, Refused, Silent };
+  enum Kind { Body, Refused, Silent, Trickle };
   const char* name;
   Kind kind;
   std::string body{};
@@ -189,6 +202,7 @@ inline std::vector<BrokenReply> commonBrokenReplies() {
       {"a huge body", BrokenReply::Body, "{\"pad\": \"" + std::string(QUICK_REPLY_CAP + 10, 'x') + "\"}"},
       {"HTTP 500", BrokenReply::Body, R"({"status": "on", "results": [{"version": "9.9.9"}]})", 500},
       {"no answer", BrokenReply::Silent},
+      {"a body trickling in a byte at a time", BrokenReply::Trickle},
       {"nobody listening", BrokenReply::Refused},
       {"a list, not an object", BrokenReply::Body, "[1, 2, 3]"},
   };
@@ -208,8 +222,8 @@ inline void useQuickHttp(gametest::GameHost& g) {
 
 // Points the endpoints at a service answering `reply` on `path` (or at nobody).
 inline void serveBroken(WebService& service, const BrokenReply& reply, const std::string& path) {
-  if (reply.kind == BrokenReply::Silent) {
-    service.startSilent(path);
+  if (reply.kind == BrokenReply::Silent || reply.kind == BrokenReply::Trickle) {
+    service.startSlow(path, reply.kind == BrokenReply::Trickle);
     pointEndpointsAt(service.base());
     return;
   }
