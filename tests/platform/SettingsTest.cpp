@@ -149,7 +149,7 @@ TEST(Settings, WrongTypesAndRangesFallBackToTheShippedValues) {
       {"network.totalTimeoutMs", "0", 15000},
       {"endpoints.makerService", "5", "https://service.brightkilnworks.example"},
       {"paths.storeStatus", "[\"/gpinfo/\"]", "/gpinfo/"},
-      {"app.storeId", "1588204731", "1588204731"},
+      {"app.storeId", "3000000002", "3000000001"},
       {"app.frameRate", "100000", 24},
       {"app.frameRate", "0", 24},
       {"app.frameRate", "\"fast\"", 24},

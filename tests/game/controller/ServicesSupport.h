@@ -208,16 +208,15 @@ inline std::vector<BrokenReply> commonBrokenReplies() {
   };
 }
 
-// Swaps the game's HTTP client for a quick one (the game host removes it from the stage at the end).
+// Swaps the game's HTTP client for a quick one (its subscription takes the place of the first one's).
 inline void useQuickHttp(gametest::GameHost& g) {
   auto& e = core::env();
-  g.host.stage().removeFrameScheduler(*e.http);
   platform::HttpOptions quick;
   quick.maxBytes = QUICK_REPLY_CAP;
   quick.connectTimeoutMs = 300;
   quick.totalTimeoutMs = 300;
   e.http = std::make_shared<platform::HttpClient>(quick);
-  g.host.stage().addFrameScheduler(*e.http);
+  g.frames().http = g.host.stage().addFrameScheduler(*e.http);
 }
 
 // Points the endpoints at a service answering `reply` on `path` (or at nobody).
