@@ -52,7 +52,8 @@ class GameApp : public IScreenActivity {
     std::string key;
     std::string hallClass;
     std::string darkClass;
-    double x = 0;  // the table's entry point; after the first display, the view position it gives
+    double tableX = 0;  // the table's entry point
+    double x = 0;       // the view position it gives on the screen as last measured
     double width = 0;
     std::string name;
     std::string bg;
@@ -111,6 +112,9 @@ class GameApp : public IScreenActivity {
   std::shared_ptr<GameApp> self() { return std::static_pointer_cast<GameApp>(shared()); }
   void init();
   void layout();
+  // The visible width in game-layer units, and what follows it: the halls' scroll ranges and entry points, the
+  // stretch factor and the drag edge zones.
+  void measure();
   void listenMessages();
 
   // Transitions.
