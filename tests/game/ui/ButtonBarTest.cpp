@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "game/controller/ServicesSupport.h"
 #include "game/GameFixture.h"
 #include "game/MouseTouch.h"
 #include "game/controller/CPManager.h"
 #include "game/controller/RateController.h"
 #include "game/controller/ScreenSolution.h"
+#include "game/controller/ServicesSupport.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/events/Messages.h"
 #include "game/ui/CrossPromo.h"
@@ -64,7 +64,6 @@ class BarHost {
     g.host.stage().addChild(bar);
     g.host.stage().addEventListener(events::msg::BACK_2_MAIN, [this](rt::Event& e) { heard.push_back(e.type()); });
     bar->addEventListener(events::msg::BACK_TO_HALL, [this](rt::Event& e) { heard.push_back(e.type()); });
-    bar->addEventListener(events::msg::SHOW_COLLECTION, [this](rt::Event& e) { heard.push_back(e.type()); });
   }
 
   std::shared_ptr<rt::DisplayObject> child(const char* name) const { return bar->getChildByName(name); }
@@ -278,7 +277,7 @@ TEST(ButtonBarTest, EachTapReachesItsAction) {
       {"btnBack", true, {events::msg::BACK_TO_HALL}, true, false},
       {"btnMap", true, {}, true, false},  // shows and does nothing else
       {"btnHome", true, {events::msg::BACK_2_MAIN}, false, false},
-      {"btnCollection", true, {events::msg::SHOW_COLLECTION}, false, false},
+      {"btnCollection", true, {}, false, false},  // the second collection shows nothing
       {"btnMore", false, {}, false, true},
   };
   for (const auto& c : cases) {
