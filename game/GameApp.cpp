@@ -38,6 +38,7 @@ namespace {
 constexpr const char* CURTAIN_MIDDLE = events::msg::ZHUAN_CHANG_MIDDLE;
 constexpr const char* CURTAIN_COMPLETE = events::msg::ZHUAN_CHANG_COMPLETE;
 constexpr const char* START_MUSIC = "BG_START";
+constexpr rt::Argb BACKING_COLOUR = 0xFF5A5040;    // the dim museum beyond a hall's ends
 constexpr rt::Argb TRAY_BAND_COLOUR = 0xFFB8AA8C;  // a shade darker than the tray's own board
 
 std::vector<GameApp::StoreInfo> hallTable() {
@@ -102,15 +103,15 @@ void GameApp::onCreated() {
   stop();
   auto me = std::static_pointer_cast<rt::DisplayObjectContainer>(shared());
   gameLayer_ = layer(me, "gameLayer");
-  // A clear backing under the hall, so that a press anywhere on the game layer reaches it (the hall's own art
-  // is bitmaps that take no presses).
+  // A backing under the hall, so that a press anywhere on the game layer reaches it (the hall's own art is
+  // bitmaps that take no presses), and so that beside a hall narrower than the screen the empty stage never shows.
   auto backing = layer(gameLayer_, "backing");
   rt::ArtPrimitive clear;
   clear.x = -2000;
   clear.y = -400;
   clear.width = 12000;
   clear.height = 2000;
-  clear.fill = 0x00000000;
+  clear.fill = BACKING_COLOUR;
   backing->setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::vector<rt::ArtPrimitive>{clear}));
   // The tray's backdrop across the whole width, under the hall: when the open tray lifts the hall, the band it
   // uncovers at the bottom of the screen shows this, never the empty stage.

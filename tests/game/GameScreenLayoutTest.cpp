@@ -67,9 +67,10 @@ std::filesystem::path shotsDir() {
   return out;
 }
 
-TEST(GameScreenLayoutTest, TheBandTheOpenTrayUncoversNeverShowsTheEmptyStage) {
+TEST(GameScreenLayoutTest, TheOpenTrayAndAHallNarrowerThanTheScreenNeverShowTheEmptyStage) {
   constexpr rt::Argb STAGE = 0xFFFF00FF;  // a colour no art uses, to see what nothing covers
-  const Size sizes[] = {{"design size", 1920, 1080}, {"wide phone", 2436, 1125}, {"4:3 tablet", 1024, 768}};
+  const Size sizes[] = {
+      {"design size", 1920, 1080}, {"wide phone", 2436, 1125}, {"4:3 tablet", 1024, 768}, {"ultra-wide", 5000, 1080}};
   for (const auto& s : sizes) {
     SCOPED_TRACE(s.name);
     ScreenHost h(false, sized(s));
@@ -80,10 +81,9 @@ TEST(GameScreenLayoutTest, TheBandTheOpenTrayUncoversNeverShowsTheEmptyStage) {
     rt::BitmapData frame(s.w, s.h);
     rt::Renderer::shared().renderFrame(h.stage, frame, STAGE);
     EXPECT_TRUE(frame.writePng((shotsDir() / (std::string("tray_open_") + std::to_string(s.w) + ".png")).string()));
-    // The bottom band of the screen, the height of the lift at the game layer's scale.
-    const int top = s.h - static_cast<int>(113 * s.h / 1080.0);
+    // Anywhere: the band the lift uncovers at the bottom, and both sides of the ultra-wide screen's hall.
     int empty = 0;
-    for (int y = top; y < s.h; ++y)
+    for (int y = 0; y < s.h; ++y)
       for (int x = 0; x < s.w; ++x) empty += frame.getPixel32(x, y) == STAGE;
     EXPECT_EQ(empty, 0);
   }
