@@ -38,6 +38,8 @@ namespace {
 constexpr const char* CURTAIN_MIDDLE = events::msg::ZHUAN_CHANG_MIDDLE;
 constexpr const char* CURTAIN_COMPLETE = events::msg::ZHUAN_CHANG_COMPLETE;
 constexpr const char* START_MUSIC = "BG_START";
+constexpr rt::Argb BACKING_COLOUR = 0xFF5A5040;    // the dim museum beyond a hall's ends
+constexpr rt::Argb TRAY_BAND_COLOUR = 0xFFB8AA8C;  // a shade darker than the tray's own board
 
 std::vector<GameApp::StoreInfo> hallTable() {
   std::vector<GameApp::StoreInfo> rows;
@@ -46,6 +48,7 @@ std::vector<GameApp::StoreInfo> hallTable() {
     r.key = h.key;
     r.hallClass = h.hallClass;
     r.darkClass = h.darkClass;
+    r.tableX = h.entry;
     r.x = h.entry;
     r.width = h.width;
     r.name = h.name;
@@ -100,16 +103,26 @@ void GameApp::onCreated() {
   stop();
   auto me = std::static_pointer_cast<rt::DisplayObjectContainer>(shared());
   gameLayer_ = layer(me, "gameLayer");
-  // A clear backing under the hall, so that a press anywhere on the game layer reaches it (the hall's own art
-  // is bitmaps that take no presses).
+  // A backing under the hall, so that a press anywhere on the game layer reaches it (the hall's own art is
+  // bitmaps that take no presses), and so that beside a hall narrower than the screen the empty stage never shows.
   auto backing = layer(gameLayer_, "backing");
   rt::ArtPrimitive clear;
   clear.x = -2000;
   clear.y = -400;
   clear.width = 12000;
   clear.height = 2000;
-  clear.fill = 0x00000000;
+  clear.fill = BACKING_COLOUR;
   backing->setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::vector<rt::ArtPrimitive>{clear}));
+  // The tray's backdrop across the whole width, under the hall: when the open tray lifts the hall, the band it
+  // uncovers at the bottom of the screen shows this, never the empty stage.
+  auto trayBand = layer(gameLayer_, "trayBand");
+  rt::ArtPrimitive band;
+  band.x = clear.x;
+  band.y = controller::ScreenSolution::DESIGN_H + controller::TrayLift::PANEL_LIFT;
+  band.width = clear.width;
+  band.height = clear.y + clear.height - band.y;
+  band.fill = TRAY_BAND_COLOUR;
+  trayBand->setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::vector<rt::ArtPrimitive>{band}));
   storeLayer_ = layer(gameLayer_, "storeLayer");
   dragLayer_ = layer(gameLayer_, "dragLayer");
   viewNightLayer_ = layer(gameLayer_, "viewNightLayer");
@@ -153,17 +166,7 @@ void GameApp::init() {
   storeName_.clear();
   ui::followScreenWhileShown(shared(), [this] { layout(); });
   layout();
-
-  // The visible width in game-layer units, measured once: the halls' scroll ranges and entry points follow it.
-  auto screen = controller::ScreenSolution::getInstance();
-  screenW_ = screen->getViewport(*dragLayer_).width;
-  for (auto& row : storeInfos_) {
-    row.minX = screenW_ - row.width;
-    row.maxX = 0;
-    row.x = screenW_ * 0.5 - row.x;
-  }
   vo::GameData::dragLayer() = dragLayer_;
-  dragRouter_->setScreenWidth(screenW_);
 
   selectPage_ = ui::SelectPage::getInstance();
   selectLayer_->addChild(selectPage_);
@@ -183,7 +186,6 @@ void GameApp::init() {
 
   press_ = MouseTouch::addEventListener<GameApp>(*gameLayer_, rt::events::MOUSE_DOWN, me,
                                                  [](GameApp& g, rt::Event& e) { g.onPress(e); });
-  scroller_->setFactor(controller::HallScroller::ART_SHIFT / screenW_);
   listenMessages();
   ui::CrossPromo::getInstance()->addEventListener<GameApp>(events::msg::BACK_TO_HALL, me,
                                                            [](GameApp& g, rt::Event&) { g.back2Hall(); });
@@ -217,7 +219,22 @@ void GameApp::layout() {
   gameLayer_->setScaleY(s);
   gameLayer_->setX(0);
   gameLayer_->setY(screen->yPlaceHolder);
+  measure();
   if (selectPage_) selectPage_->doLayout();
+}
+
+void GameApp::measure() {
+  // Measured again on every resize, not once: with a range measured on a narrower window, a widened one would
+  // show the empty stage past the hall's right end, and the hall would not open where its table says.
+  screenW_ = controller::ScreenSolution::getInstance()->getViewport(*dragLayer_).width;
+  for (auto& row : storeInfos_) {
+    row.minX = screenW_ - row.width;
+    row.maxX = 0;
+    row.x = screenW_ * 0.5 - row.tableX;
+  }
+  dragRouter_->setScreenWidth(screenW_);
+  scroller_->setFactor(controller::HallScroller::ART_SHIFT / screenW_);
+  if (auto* row = storeInfo(storeName_); row && curStore_) scroller_->setMinX(row->minX);
 }
 
 void GameApp::onStart(const core::Record& bundle) {
@@ -348,8 +365,10 @@ void GameApp::createStore(const std::string& key) {
   curDark_ = row->dark;
   dragRouter_->setHall(curStore_);
   if (!curStore_) return;
-  // Every entry opens at the hall's entry point, never left of its left edge.
-  double entry = std::min(row->x + screenW_ * 0.5, -controller::HallScroller::ART_SHIFT);
+  // Every entry opens at the hall's entry point on the screen as it is now (the width is measured again at every
+  // resize), never left of the hall's left edge, and centred when the hall is narrower than the screen.
+  const double entry = controller::HallScroller::inRange(
+      std::min(row->x + screenW_ * 0.5, -controller::HallScroller::ART_SHIFT), row->minX);
   curStore_->setX(entry);
   if (curDark_) {
     curDark_->setX(entry);

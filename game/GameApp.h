@@ -6,7 +6,9 @@
 // Children, bottom to top: the game layer (store layer, tray, drag layer, view night layer, store night layer,
 // hint layer, effect layer, cover), the select layer (the empty floor container `view` and the page) and the
 // curtain layer. The select and curtain layers show the 1920 x 1080 design letterboxed; the game layer is scaled
-// to the screen's height and shows as much hall as the screen is wide.
+// to the screen's height and shows as much hall as the screen is wide. That width is measured again at every
+// resize, and the halls' scroll ranges and entry points follow it; a hall narrower than the screen stands centred.
+// Under the hall lie an opaque backing and, along the bottom, the tray's band, which the open tray's lift uncovers.
 //
 // One transition at a time: a hall choice or a back press while the curtain or the rating prompt is pending is
 // ignored. At the curtain's middle the swap stops the scroller and the tray lift, releases every drag into the
@@ -52,7 +54,8 @@ class GameApp : public IScreenActivity {
     std::string key;
     std::string hallClass;
     std::string darkClass;
-    double x = 0;  // the table's entry point; after the first display, the view position it gives
+    double tableX = 0;  // the table's entry point
+    double x = 0;       // the view position it gives on the screen as last measured
     double width = 0;
     std::string name;
     std::string bg;
@@ -111,6 +114,9 @@ class GameApp : public IScreenActivity {
   std::shared_ptr<GameApp> self() { return std::static_pointer_cast<GameApp>(shared()); }
   void init();
   void layout();
+  // The visible width in game-layer units, and what follows it: the halls' scroll ranges and entry points, the
+  // stretch factor and the drag edge zones.
+  void measure();
   void listenMessages();
 
   // Transitions.

@@ -23,6 +23,26 @@ void HallScroller::setHall(double position, Place place, double minX) {
   minX_ = minX;
 }
 
+void HallScroller::setMinX(double minX) {
+  minX_ = minX;
+  if (!place_) return;
+  stop();
+  setPosition(inRange(position_, minX_));
+}
+
+double HallScroller::lowest(double minX) {
+  // A hall narrower than the screen: centred, with as much room on each side.
+  return minX > 0 ? minX / 2 - ART_SHIFT : minX - ART_SHIFT;
+}
+
+double HallScroller::highest(double minX) {
+  return minX > 0 ? lowest(minX) : -ART_SHIFT;
+}
+
+double HallScroller::inRange(double x, double minX) {
+  return std::clamp(x, lowest(minX), highest(minX));
+}
+
 void HallScroller::clearHall() {
   stop();
   sliding_ = false;
@@ -66,10 +86,10 @@ void HallScroller::release(std::optional<int> touchId) {
   sliding_ = false;
   double c = position_;
   std::optional<double> target;
-  if (c > -ART_SHIFT)
-    target = -ART_SHIFT;
-  else if (c < minX_ - ART_SHIFT)
-    target = minX_ - ART_SHIFT;
+  if (c > highest(minX_))
+    target = highest(minX_);
+  else if (c < lowest(minX_))
+    target = lowest(minX_);
   if (!target) return;  // the tick carries the release speed on
   // Past an end only the spring-back moves the hall: the tick would clamp it at once.
   speed_ = 0;
@@ -91,12 +111,12 @@ void HallScroller::release(std::optional<int> touchId) {
 
 void HallScroller::stretchStep(double m) {
   double c = position_;
-  if (c > -ART_SHIFT || c < minX_ - ART_SHIFT) m *= factor_;
-  setPosition(std::clamp(c + m, minX_ - 2 * ART_SHIFT, 0.0));
+  if (c > highest(minX_) || c < lowest(minX_)) m *= factor_;
+  setPosition(std::clamp(c + m, lowest(minX_) - ART_SHIFT, highest(minX_) + ART_SHIFT));
 }
 
 void HallScroller::hardStep(double m) {
-  setPosition(std::clamp(position_ + m, std::min(minX_ - ART_SHIFT, -ART_SHIFT), -ART_SHIFT));
+  setPosition(inRange(position_ + m, minX_));
 }
 
 void HallScroller::setPosition(double x) {

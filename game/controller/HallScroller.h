@@ -4,6 +4,8 @@
 //
 // Positions are the hall view's x in game-layer units. The hall's art starts 400 px inside its view, so the hard
 // range is [minX - 400, -400] and the stretched range [minX - 800, 0], with minX = screen width - hall width.
+// A hall narrower than the screen (minX > 0, an ultra-wide screen) has no hard range to scroll in: it stands
+// centred, and a finger stretches it at most 400 px either way from there.
 // The owner feeds presses, moves and lifts (points already in game-layer units) and says where a position goes
 // (`place`: the hall view and its night layer are moved and updated together).
 #pragma once
@@ -32,6 +34,8 @@ class HallScroller : public std::enable_shared_from_this<HallScroller> {
   // The hall to scroll: where it is now, where a new position goes, and its minX. A glide or spring-back of the
   // hall before is stopped first.
   void setHall(double position, Place place, double minX);
+  // The screen changed width: the new minX, and the hall is put back inside the new hard range.
+  void setMinX(double minX);
   // Stops any glide or spring-back and forgets the hall: nothing moves a hall that has gone.
   void clearHall();
   bool hasHall() const { return static_cast<bool>(place_); }
@@ -52,6 +56,11 @@ class HallScroller : public std::enable_shared_from_this<HallScroller> {
 
   double position() const { return position_; }
   double minX() const { return minX_; }
+  // The hard range's ends for a hall's minX, lowest first (one point, the centred position, for a hall narrower
+  // than the screen), and `x` moved into that range.
+  static double lowest(double minX);
+  static double highest(double minX);
+  static double inRange(double x, double minX);
   bool isSliding() const { return sliding_; }
   bool isSpringing() const { return springing_; }
   bool isTicking() const { return tick_.active(); }

@@ -30,7 +30,6 @@ inline constexpr const char* LOAD_COMPLETED = "LoadCompleted";
 inline constexpr const char* START_COMPLETE = "StartComplete";
 inline constexpr const char* BACK_2_MAIN = "Back2Main";
 inline constexpr const char* BACK_TO_HALL = "back2Hall";
-inline constexpr const char* SHOW_COLLECTION = "showCollection";
 inline constexpr const char* CLICK_EFFECT = "CLICK_EFFECT";
 // The curtain between the selection page and a hall.
 inline constexpr const char* ZHUAN_CHANG_MIDDLE = "ZhuanChangMiddle";

@@ -12,6 +12,7 @@
 #include "game/events/Messages.h"
 #include "game/ui/ScreenFollow.h"
 #include "game/vo/GameData.h"
+#include "game/vo/RewardData.h"
 #include "runtime/Library.h"
 #include "runtime/Trace.h"
 
@@ -175,8 +176,7 @@ void CrossPromo::onTap(const std::string& child) {
   } else if (child == "btnCollection") {
     if (auto collection = std::dynamic_pointer_cast<rt::MovieClip>(getChildByName("btnCollection")))
       collection->gotoAndStop(1);
-    rt::Event e(events::msg::SHOW_COLLECTION);
-    dispatchEvent(e);
+    vo::RewardsCollection::getInstance()->show(0);
   }
 }
 

@@ -10,9 +10,9 @@
 // What the bar sends, for its users to listen to on the bar itself (CrossPromo::getInstance()):
 //  - BACK_TO_HALL (not bubbling): the back button was tapped; the game screen leaves the hall for the
 //    hall-selection page. The click sound has already played.
-//  - SHOW_COLLECTION (not bubbling): the medal-collection button was tapped; the medal page opens at its start.
 //  - "Back2Main" (bubbling, so it reaches the application root): the home button was tapped.
-// Rate, privacy, more-apps and map taps are handled by the bar itself.
+// Rate, privacy, more-apps, map and collection taps are handled by the bar itself (the collection button, never
+// shown, asks the second medal collection to show, which shows nothing).
 #pragma once
 
 #include <memory>

@@ -9,6 +9,7 @@
 #include "game/core/Random.h"
 #include "game/core/Ticker.h"
 #include "game/events/ExEvent.h"
+#include "game/ui/ScreenFollow.h"
 #include "game/ui/XunZhangPage.h"
 #include "game/vo/LangData.h"
 #include "game/vo/RewardData.h"
@@ -111,11 +112,15 @@ void SelectPage::onCreated() {
   vo::RewardData::getInstance()->addListener(&SelectPage::onMedalWon, self());
   listenTo("rabbit", rt::events::CLICK, [](SelectPage& page) { page.onRabbit(); });
   listenTo("btnBack", rt::events::CLICK, [](SelectPage& page) { page.onBack(); });
+  // The corner moves with the screen: the page is laid out on each arrival (the first showing and every return
+  // from a hall) and on every resize while it is shown.
+  followScreenWhileShown(shared(), [this] { doLayout(); });
 }
 
 void SelectPage::doLayout() {
   auto back = getChildByName("btnBack");
-  if (!back) return;
+  // Off the display the page has no screen to measure against: it is laid out again when it comes back.
+  if (!back || !stage()) return;
   auto corner = controller::ScreenSolution::getInstance()->getTopRight(*this);
   back->setX(corner.x - CORNER_MARGIN);
   back->setY(corner.y + CORNER_MARGIN);

@@ -3,6 +3,7 @@
 // hub, so the hall-selection page can light its medal button and the medal page can show the medal won.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <set>
 
@@ -46,7 +47,10 @@ class RewardData {
 // medal as won and never shows anything. Each call hands out a fresh object.
 class RewardsCollection {
  public:
+  // Its twelve medal kinds, numbered 1 to 12. Only the camera's, the first, is asked for by name; the others have
+  // no user in this game and go by their numbers.
   static constexpr int MEDAL_PHOTOGRAPHY = 1;
+  static constexpr std::array<int, 12> MEDAL_KINDS{MEDAL_PHOTOGRAPHY, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   static std::shared_ptr<RewardsCollection> getInstance() { return std::make_shared<RewardsCollection>(); }
   bool hasGot(int) const { return true; }
   void show(int = 0) {}

@@ -6,84 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/GameApp.h"
-#include "game/MouseTouch.h"
+#include "game/GameScreenFixture.h"
 #include "game/controller/HallScroller.h"
-#include "game/core/Ticker.h"
 #include "game/events/DragEvent.h"
-#include "game/events/ExEvent.h"
-#include "game/ui/base/FixtureHall.h"
 #include "game/ui/PersonPanel.h"
 #include "game/ui/SelectPage.h"
 #include "game/ui/ZhuanChang.h"
+#include "game/ui/base/FoodItem.h"
 #include "game/ui/base/Person.h"
-#include "game/vo/GameData.h"
 
 namespace {
 
 using halltest::Crate;
-
-class ScreenHost {
- public:
-  explicit ScreenHost(bool fixtureHalls = true) : g({}, "gameapp"), stage(g.host.stage()) {
-    auto& lib = rt::Library::instance();
-    lib.loadSymbols(MUSEUM_SOURCE_DIR "/tests/game/ui/base/fixture_hall.json");
-    lib.registerClass("test.hall.FixtureHall", [] { return std::make_shared<halltest::FixtureHall>(); });
-    for (const char* n : {"test.hall.Plinth", "test.hall.Banner", "test.hall.Lamp"})
-      lib.registerClass(n, [] { return std::make_shared<halltest::Scenery>(); });
-    lib.registerClass("test.hall.Crate", [] { return std::make_shared<Crate>(); });
-    lib.registerClass("test.hall.Shelf", [] { return std::make_shared<halltest::Shelf>(); });
-    lib.registerClass("test.hall.Throne", [] { return std::make_shared<halltest::Throne>(); });
-    MouseTouch::init();
-    vo::GameData::stage() = g.host.stagePtr();
-    core::Ticker::getInstance()->init(g.host.stagePtr(), 24);
-    controller::ScreenSolution::getInstance()->update(1920, 1080);
-    app = GameApp::getInstance();
-    if (fixtureHalls)
-      for (const auto& key : GameApp::bookKeys()) app->storeInfo(key)->hallClass = "test.hall.FixtureHall";
-    stage.addChild(app);
-    app->onStart();
-  }
-  ~ScreenHost() {
-    vo::GameData::stage() = nullptr;
-    vo::GameData::dragLayer() = nullptr;
-  }
-
-  void selectBook(int idx) {
-    events::ExEvent e(events::msg::SELECT_BOOK, core::Record().set("idx", idx), true);
-    app->selectPage()->dispatchEvent(e);
-  }
-  void settle() {
-    for (int i = 0; i < 200 && app->inTransition(); ++i) g.host.step();
-  }
-  void enter(int idx) {
-    selectBook(idx);
-    settle();
-  }
-  std::shared_ptr<Crate> crate(const std::string& name) {
-    for (const auto& info : app->curStore()->sceneItems())
-      if (info->view->name() == name) return std::dynamic_pointer_cast<Crate>(info->view);
-    return nullptr;
-  }
-  // A finger on the object at its middle, moved far enough to become a drag.
-  void pick(int id, const std::shared_ptr<rt::DisplayObject>& obj) {
-    rt::Point p = obj->localToGlobal({0, -40});
-    g.host.touchDown(id, p.x, p.y);
-    g.host.touchMove(id, p.x + 30, p.y);
-    g.host.step();
-  }
-  double hallX() const { return app->curStore()->x(); }
-  bool inDragLayer(const std::shared_ptr<rt::DisplayObject>& obj) const { return obj->parent() == app->dragLayer(); }
-  bool placedInHall(const std::shared_ptr<rt::DisplayObject>& obj) const {
-    for (const auto& info : app->curStore()->sceneItems())
-      if (info->view == obj) return true;
-    return false;
-  }
-
-  gametest::GameHost g;
-  rt::Stage& stage;
-  std::shared_ptr<GameApp> app;
-};
+using screentest::ScreenHost;
 
 TEST(GameScreenTest, EachHallOpensAtItsEntryPointEveryTime) {
   // At 1920 x 1080 the entry is the screen width minus the table's x, never right of -400.
@@ -523,6 +458,122 @@ TEST(GameScreenTest, EffectClipsLeaveTheEffectLayerWhenTheyEnd) {
     h.g.host.step(40);
     EXPECT_EQ(h.app->effectLayer()->numChildren(), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameScreenTest, AFoodEatenWhileDraggedLeavesTheDragAtItsFingersNextMoveAndRespawns) {
+  ScreenHost h;
+  h.enter(2);
+  auto food = rt::Library::instance().createAs<ui::base::FoodItem>("ui.base.FoodItem");
+  ASSERT_TRUE(food);
+  // Put on the hall's floor as a drop would.
+  h.app->dragLayer()->addChild(food);
+  food->setX(900);
+  food->setY(900);
+  vo::TouchedPointItem put;
+  put.view = food;
+  h.app->curStore()->handleDrop(put);
+  ASSERT_TRUE(h.placedInHall(food));
+  std::vector<std::shared_ptr<rt::DisplayObject>> heard;  // the food hub: the food while dragged, null when let go
+  auto receiver = std::make_shared<int>(0);
+  vo::GameData::foodListener()->addListener(receiver, [&](core::Record& r) { heard.push_back(r.object("obj")); });
+
+  h.pick(1, food);
+  ASSERT_TRUE(h.inDragLayer(food));
+  h.g.host.touchMove(1, 800, 600);
+  ASSERT_FALSE(heard.empty());
+  food->doEat();  // a character takes it from the finger
+  heard.clear();
+  h.g.host.touchMove(1, 820, 600);
+  EXPECT_TRUE(h.app->dragList().empty());
+  EXPECT_TRUE(food->isReborning()) << "an eaten food comes back at its birth place";
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), nullptr), 0) << "no DragStop";
+  const double x = food->x(), y = food->y();
+  h.g.host.touchUp(1, 820, 600);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), nullptr), 0) << "its finger's lift places nothing";
+  EXPECT_EQ(food->x(), x);
+  EXPECT_EQ(food->y(), y);
+}
+
+TEST(GameScreenTest, AnObjectAShelfLetsGoIsPlacedButNeverOfferedBackToThatShelf) {
+  ScreenHost h;
+  h.enter(2);
+  std::shared_ptr<halltest::Shelf> shelf;
+  for (const auto& info : h.app->curStore()->sceneItems())
+    if (info->view->name() == "shelf") shelf = std::dynamic_pointer_cast<halltest::Shelf>(info->view);
+  ASSERT_TRUE(shelf);
+  auto crate = h.crate("crateA");
+  vo::TouchedPointItem onto;
+  onto.view = crate;
+  shelf->handleDrop(onto);
+  ASSERT_EQ(crate->parent(), shelf);
+  ASSERT_EQ(shelf->taken, 1);
+  // The shelf lets go of it where it stands, over its own board: the hall places it on the floor.
+  crate->releaseSelf(shelf);
+  EXPECT_EQ(shelf->taken, 1);
+  EXPECT_EQ(crate->parent(), h.app->curStore()->itemsLayer());
+  EXPECT_TRUE(h.placedInHall(crate));
+  EXPECT_TRUE(h.app->dragList().empty());
+}
+
+TEST(GameScreenTest, ADraggedObjectRidesTheDragOffsetAboveTheFingerOnDenseScreens) {
+  struct Case {
+    double dpi;
+    double offset;  // design px the object rises above where it lay
+  };
+  const Case cases[] = {{72, 0}, {144, -20}, {216, -40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    gametest::GameOptions o;
+    o.dpi = c.dpi;
+    ScreenHost h(true, o);
+    h.enter(2);
+    auto crate = h.crate("crateD");
+    const rt::Point lay = crate->localToGlobal({0, 0});
+    const rt::Point finger = crate->localToGlobal({0, -40});
+    h.pick(1, crate);
+    ASSERT_TRUE(h.inDragLayer(crate));
+    rt::Point at = crate->localToGlobal({0, 0});
+    EXPECT_NEAR(at.x, lay.x, 1e-9);
+    EXPECT_NEAR(at.y, lay.y + c.offset, 1e-9);
+    // Then it follows the finger (from where it pressed) at that distance.
+    h.g.host.touchMove(1, finger.x + 80, finger.y + 70);
+    at = crate->localToGlobal({0, 0});
+    EXPECT_NEAR(at.x, lay.x + 80, 1e-9);
+    EXPECT_NEAR(at.y, lay.y + 70 + c.offset, 1e-9);
+    h.g.host.touchUp(1, finger.x + 80, finger.y + 70);
+  }
+}
+
+TEST(GameScreenTest, ASwapDuringASpringBackLeavesBothHallsWhereTheyBelong) {
+  ScreenHost h;
+  h.enter(2);  // at -400, the left end
+  auto hall = h.app->curStore();
+  h.g.host.touchDown(1, 800, 300);
+  h.g.host.touchMove(1, 900, 300);
+  h.g.host.touchMove(1, 1500, 300);
+  ASSERT_GT(h.hallX(), -400);
+  h.app->back2Hall();
+  // The finger lifts just before the curtain closes: the 0.2 s spring-back is still on at the swap.
+  while (h.app->curtain()->ani()->alpha() < 0.9) h.g.host.step();
+  h.g.host.touchUp(1, 1500, 300);
+  ASSERT_TRUE(h.app->scroller()->isSpringing());
+  for (int i = 0; i < 10 && hall->parent(); ++i) h.g.host.step();
+  ASSERT_EQ(hall->parent(), nullptr);
+  const double left = hall->x();
+  ASSERT_GT(left, -400) << "the swap came before the spring-back's end";
+  EXPECT_FALSE(h.app->scroller()->isSpringing());
+  h.settle();
+  h.g.host.stepFor(500);
+  EXPECT_EQ(hall->x(), left) << "nothing moves a hall that has gone";
+  // Entered again, it opens at its entry point and stays there.
+  h.enter(2);
+  h.g.host.stepFor(500);
+  EXPECT_DOUBLE_EQ(h.hallX(), -400);
+  EXPECT_DOUBLE_EQ(h.app->storeNightLayer()->getChildAt(0)->x(), -400);
 }
 
 }  // namespace

@@ -1,21 +1,20 @@
-// The button bar over every screen: which buttons show on each screen and platform, where they sit on screens of
-// other shapes, and what each tap reaches.
+// The button bar over every screen: where its buttons sit on screens of other shapes and what each tap reaches
+// (which buttons show on each screen is followed through a whole run in ButtonBarFlowTest).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/controller/ServicesSupport.h"
 #include "game/GameFixture.h"
 #include "game/MouseTouch.h"
 #include "game/controller/CPManager.h"
 #include "game/controller/RateController.h"
 #include "game/controller/ScreenSolution.h"
+#include "game/controller/ServicesSupport.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/events/Messages.h"
 #include "game/ui/CrossPromo.h"
@@ -32,7 +31,6 @@ using ui::CrossPromo;
 struct BarOptions {
   std::string platform = "desktop";
   std::string language = "en-US";
-  std::optional<std::string> storeStatus{};  // the last store-status answer of an earlier run
   int width = 1920;
   int height = 1080;
 };
@@ -43,12 +41,6 @@ class BarHost {
   explicit BarHost(const BarOptions& o = {})
       : g(gametest::GameOptions{.width = o.width, .height = o.height, .language = o.language, .platform = o.platform},
           "buttonbar") {
-    if (o.storeStatus) {
-      auto store = core::env().storage->open("gpstatus");
-      store->set("ver", "1.0");
-      store->set("status", *o.storeStatus);
-      store->flush();
-    }
     // The click sounds from the shipped pack.
     auto clicks = std::make_shared<platform::SoundLibrary>();
     for (int n = 1; n <= 4; ++n) {
@@ -64,7 +56,6 @@ class BarHost {
     g.host.stage().addChild(bar);
     g.host.stage().addEventListener(events::msg::BACK_2_MAIN, [this](rt::Event& e) { heard.push_back(e.type()); });
     bar->addEventListener(events::msg::BACK_TO_HALL, [this](rt::Event& e) { heard.push_back(e.type()); });
-    bar->addEventListener(events::msg::SHOW_COLLECTION, [this](rt::Event& e) { heard.push_back(e.type()); });
   }
 
   std::shared_ptr<rt::DisplayObject> child(const char* name) const { return bar->getChildByName(name); }
@@ -98,87 +89,6 @@ class BarHost {
   std::shared_ptr<CrossPromo> bar;
   std::vector<std::string> heard;  // events from the bar (heard on the bar, or bubbled to the stage)
 };
-
-// What the user sees of the bar.
-struct Seen {
-  bool bar, back, map, titleSet, icons;
-  bool operator==(const Seen&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Seen& s) {
-  return os << "{bar " << s.bar << ", back " << s.back << ", map " << s.map << ", rate/privacy/strip " << s.titleSet
-            << ", icons " << s.icons << "}";
-}
-
-Seen seen(const BarHost& h) {
-  const bool rate = h.shows("btnRate"), privacy = h.shows("btnPrivacy"), strip = h.shows("cp");
-  EXPECT_TRUE(rate == privacy && privacy == strip) << "rate, privacy and the strip show together";
-  return {h.bar->visible(), h.shows("btnBack"), h.shows("btnMap"), rate, h.bar->iconLayer()->visible()};
-}
-
-TEST(ButtonBarTest, TheButtonBarsVisibilityTable) {
-  struct Platform {
-    const char* name;
-    std::string platform;
-    std::optional<std::string> status;
-    bool storeAllows;
-  };
-  const Platform platforms[] = {
-      {"android, store status off", "android", "off", false},
-      {"android, first run (counts as off)", "android", std::nullopt, false},
-      {"android, store status on", "android", "on", true},
-      {"ios ignores the switch", "ios", "off", true},
-      {"desktop ignores the switch", "desktop", "off", true},
-  };
-  // The screens in the order a run goes through them; each step's calls are the ones its users make. `map` and
-  // `icons` are what shows when the store status allows.
-  struct Step {
-    const char* screen;
-    std::function<void(CrossPromo&)> calls;
-    Seen allowed;
-  };
-  const Step steps[] = {
-      {"network gate, loading", [](CrossPromo&) {}, {false, false, false, true, true}},
-      {"title", [](CrossPromo& b) { b.setVisible(true); }, {true, false, false, true, true}},
-      {"selection page, first showing", [](CrossPromo& b) { b.setAsGame(true); }, {true, false, false, false, false}},
-      {"curtain to a hall",
-       [](CrossPromo& b) {
-         b.setVisible(true);
-         b.hideMapAndBack();
-       },
-       {true, false, false, false, false}},
-      {"hall", [](CrossPromo& b) { b.hideBack(false); }, {true, true, false, false, false}},
-      {"quiz page", [](CrossPromo& b) { b.setVisible(false); }, {false, true, false, false, false}},
-      {"quiz page closed: the hall's bar again",
-       [](CrossPromo& b) { b.setVisible(true); },
-       {true, true, false, false, false}},
-      {"curtain back to the selection page",
-       [](CrossPromo& b) { b.hideMapAndBack(); },
-       {true, false, false, false, false}},
-      {"selection page after a hall", [](CrossPromo& b) { b.showBack(true); }, {true, false, true, false, false}},
-      {"curtain to a second hall", [](CrossPromo& b) { b.hideMapAndBack(); }, {true, false, false, false, false}},
-      {"second hall", [](CrossPromo& b) { b.hideBack(false); }, {true, true, false, false, false}},
-      {"curtain back again", [](CrossPromo& b) { b.hideMapAndBack(); }, {true, false, false, false, false}},
-      {"selection page after the second hall",
-       [](CrossPromo& b) { b.showBack(true); },
-       {true, false, true, false, false}},
-      {"back to the title", [](CrossPromo& b) { b.setAsGame(false); }, {true, false, false, true, true}},
-      {"play again", [](CrossPromo& b) { b.setAsGame(true); }, {true, false, false, false, false}},
-  };
-  for (const auto& p : platforms) {
-    SCOPED_TRACE(p.name);
-    BarHost h({.platform = p.platform, .storeStatus = p.status});
-    for (const auto& s : steps) {
-      SCOPED_TRACE(s.screen);
-      s.calls(*h.bar);
-      Seen want = s.allowed;
-      want.map = want.map && p.storeAllows;
-      want.icons = want.icons && p.storeAllows;
-      EXPECT_EQ(seen(h), want);
-      for (const char* never : {"btnHome", "btnMore", "btnCollection"}) EXPECT_FALSE(h.shows(never)) << never;
-    }
-  }
-}
 
 // Where a child of the bar must stand on the screen for its anchor, from its place on the design screen.
 struct Anchor {
@@ -278,7 +188,7 @@ TEST(ButtonBarTest, EachTapReachesItsAction) {
       {"btnBack", true, {events::msg::BACK_TO_HALL}, true, false},
       {"btnMap", true, {}, true, false},  // shows and does nothing else
       {"btnHome", true, {events::msg::BACK_2_MAIN}, false, false},
-      {"btnCollection", true, {events::msg::SHOW_COLLECTION}, false, false},
+      {"btnCollection", true, {}, false, false},  // the second collection shows nothing
       {"btnMore", false, {}, false, true},
   };
   for (const auto& c : cases) {

@@ -226,6 +226,8 @@ TEST(SelectPageTest, AWonMedalLightsTheMedalButtonAndOpeningThePageSwitchesItOff
   EXPECT_FALSE(lights->visible());
   h.page->onStart();
   h.waitUntil(5000);
+  for (int none : {0, 28}) vo::RewardData::getInstance()->onGot(none);
+  EXPECT_FALSE(lights->visible()) << "no such medal";
   vo::RewardData::getInstance()->onGot(5);
   EXPECT_TRUE(lights->visible());
   h.tapChild("badgesBtn");

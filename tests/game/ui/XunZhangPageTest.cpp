@@ -121,6 +121,27 @@ TEST_F(XunZhangPageTest, ASecondFingerDuringADragChangesNothing) {
   EXPECT_NEAR(list->y(), y - 50, 1e-6);  // the first finger still drives it
 }
 
+TEST_F(XunZhangPageTest, ReachingTheOpenFrameAgainAddsNoSecondSetOfHandlers) {
+  auto page = open();
+  page->show();  // the opening plays again while the page is open
+  h.s.g.host.step(40);
+  ASSERT_TRUE(page->isInteractive());
+  auto close = page->view()->getChildByName("btnClose")->localToGlobal({0, 0});
+  h.s.g.host.tap(3, close.x, close.y);
+  h.s.g.host.step(page->view()->totalFrames());
+  ASSERT_EQ(page->parent(), nullptr);
+  // The next visit, still opening: the list takes no finger before the page is open.
+  h.layer->addChild(page);
+  page->show();
+  h.s.g.host.step(10);
+  ASSERT_FALSE(page->isInteractive());
+  auto list = page->listView();
+  const double y = list->y();
+  drag(*page, 1, 300, 100);
+  EXPECT_FALSE(page->isDragging());
+  EXPECT_NEAR(list->y(), y, 1e-6);
+}
+
 TEST_F(XunZhangPageTest, ClosingThePageEndsADragInProgress) {
   auto page = open();
   auto list = page->listView();

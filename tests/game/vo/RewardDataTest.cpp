@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "game/GameFixture.h"
@@ -44,9 +45,19 @@ TEST(RewardDataTest, EveryLaunchStartsWithNoMedal) {
   for (int n = 1; n <= 27; ++n) EXPECT_FALSE(vo::RewardData::getInstance()->hasGot(n)) << n;
 }
 
-TEST(RewardDataTest, TheSecondCollectionCountsEveryMedalAsWon) {
+TEST(RewardDataTest, TheSecondCollectionCountsEveryMedalAsWonAndShowsNothing) {
+  gametest::GameHost g({.loadContent = false});
   for (int id : {0, 1, 12, 99}) EXPECT_TRUE(vo::RewardsCollection::getInstance()->hasGot(id)) << id;
   EXPECT_NE(vo::RewardsCollection::getInstance(), vo::RewardsCollection::getInstance());
+  // Twelve kinds numbered 1 to 12, the camera's first.
+  using vo::RewardsCollection;
+  const std::set<int> kinds(RewardsCollection::MEDAL_KINDS.begin(), RewardsCollection::MEDAL_KINDS.end());
+  EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(RewardsCollection::MEDAL_PHOTOGRAPHY, 1);
+  for (int kind : kinds) RewardsCollection::getInstance()->show(kind);
+  RewardsCollection::getInstance()->show();
+  g.host.step();
+  EXPECT_EQ(g.host.stage().numChildren(), 0);
 }
 
 }  // namespace
