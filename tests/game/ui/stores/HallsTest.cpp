@@ -37,7 +37,7 @@ struct HallCase {
   const char* className;
   std::span<const vo::ItemRecord> items;
   double screenTableWidth;  // the width the game screen's hall table gives the hall
-  double entryX;            // the game screen's entry position, for the pictures
+  double entryX;            // the hall table's entry, from which the game screen opens the hall
   const char* intro;
   std::set<int> residents;
 };
