@@ -62,6 +62,23 @@ void applyProps(rt::DisplayObject& object, const core::Record& props, const char
   }
 }
 
+std::shared_ptr<rt::DisplayObject> SceneItemInfo::fetchOrMake(const ItemRecord& config) {
+  if (config.c.find("Person") != std::string::npos) {
+    const int number = personNumber(config.n);
+    std::shared_ptr<ui::base::InteractiveObj> person;
+    if (number >= FIRST_PERSON && number <= LAST_PERSON && personLookup()) person = personLookup()(number);
+    if (!person) {
+      rt::trace(TRACE, "skipped " + config.c + " " + config.n + ": no character of that number");
+      return nullptr;
+    }
+    person->doAction(ui::base::Action::NotInPanel);
+    return person;
+  }
+  auto view = rt::Library::instance().create(config.c);
+  if (!view) rt::trace(TRACE, "skipped " + config.c + ": unknown class");
+  return view;
+}
+
 std::shared_ptr<SceneItemInfo> SceneItemInfo::create(const ItemRecord& config,
                                                      const std::shared_ptr<rt::DisplayObjectContainer>& container) {
   auto info = std::make_shared<SceneItemInfo>();
@@ -74,23 +91,8 @@ std::shared_ptr<SceneItemInfo> SceneItemInfo::create(const ItemRecord& config,
 
   std::shared_ptr<rt::DisplayObject> view = config.view;
   if (!view) {
-    if (config.c.find("Person") != std::string::npos) {
-      const int number = personNumber(config.n);
-      std::shared_ptr<ui::base::InteractiveObj> person;
-      if (number >= FIRST_PERSON && number <= LAST_PERSON && personLookup()) person = personLookup()(number);
-      if (!person) {
-        rt::trace(TRACE, "skipped " + config.c + " " + config.n + ": no character of that number");
-        return nullptr;
-      }
-      person->doAction(ui::base::Action::NotInPanel);
-      view = person;
-    } else {
-      view = rt::Library::instance().create(config.c);
-      if (!view) {
-        rt::trace(TRACE, "skipped " + config.c + ": unknown class");
-        return nullptr;
-      }
-    }
+    view = fetchOrMake(config);
+    if (!view) return nullptr;
     view->setX(info->x);
     view->setY(info->y);
     view->setName(config.n);

@@ -62,6 +62,10 @@ class SceneItemInfo {
   static std::shared_ptr<SceneItemInfo> create(const ItemRecord& config,
                                                const std::shared_ptr<rt::DisplayObjectContainer>& container);
 
+  // The object a record names: the tray's character for a class name containing "Person" (told "NotInPanel"),
+  // else a new instance of the named class. Null, with a trace line, when there is none.
+  static std::shared_ptr<rt::DisplayObject> fetchOrMake(const ItemRecord& config);
+
   std::shared_ptr<SceneItemInfo> clone() const;
 
   // Culling: `rect` is the attach window in the items layer's space; only x is compared, bounds included. An

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "game/EffectClips.h"
 #include "game/controller/ScreenSolution.h"
@@ -83,9 +84,10 @@ void InteractiveObj::onPress(rt::Event& e) {
   if (dragged_) return;  // one finger drags an object; another finger's press is refused
   playClickSound();
   createBornInfo();
+  // Every target goes, but a completion still pending fires at the next frame: an object caught while it glides
+  // out of a holder is still handed to the hall, and the touch goes on from there. Only a drag drops it.
   motion_.dropTargets();
   motion_.resetSpeed();
-  motion_.dropCompletion();  // picked up again: a glide's completion no longer applies
 
   auto item = std::make_shared<vo::TouchedPointItem>();
   item->view = shared();
@@ -135,9 +137,15 @@ void InteractiveObj::handleAsDrag() {
   if (!pending_) return;
   auto item = std::move(pending_);
   pending_.reset();
-  dragged_ = true;
+  startDrag();
   events::DragEvent evt(events::msg::DRAG_START, item);
   dispatchEvent(evt);
+}
+
+void InteractiveObj::startDrag() {
+  dragged_ = true;
+  // Dragged away, the object no longer goes where a glide's completion would have sent it.
+  motion_.dropCompletion();
 }
 
 void InteractiveObj::prepare4Drag(rt::Event& evt, const std::shared_ptr<IDropHandler>& lastHandler) {
@@ -146,7 +154,7 @@ void InteractiveObj::prepare4Drag(rt::Event& evt, const std::shared_ptr<IDropHan
   item->view = shared();
   item->touchedId = MouseTouch::getTouchID(evt);
   item->curPoint = MouseTouch::getStagePt(evt);
-  dragged_ = true;
+  startDrag();
   events::DragEvent drag(events::msg::DRAG_START, item, std::dynamic_pointer_cast<rt::DisplayObject>(lastHandler));
   dispatchEvent(drag);
   playClickSound();
@@ -157,30 +165,35 @@ void InteractiveObj::prepare4Drag(rt::Event& evt, const std::shared_ptr<IDropHan
 void InteractiveObj::scaleTo(double s, bool resetRotation) {
   auto& tweens = rt::TweenEngine::getInstance();
   if (resetRotation)
-    tweens.to(self(), SELECT_SECONDS, {{rt::prop::SCALE_X, s}, {rt::prop::SCALE_Y, s}, {rt::prop::ROTATION, 0}});
+    scaleTween_ =
+        tweens.to(self(), SELECT_SECONDS, {{rt::prop::SCALE_X, s}, {rt::prop::SCALE_Y, s}, {rt::prop::ROTATION, 0}});
   else
-    tweens.to(self(), SELECT_SECONDS, {{rt::prop::SCALE_X, s}, {rt::prop::SCALE_Y, s}});
+    scaleTween_ = tweens.to(self(), SELECT_SECONDS, {{rt::prop::SCALE_X, s}, {rt::prop::SCALE_Y, s}});
+}
+
+void InteractiveObj::finishScaleTween() {
+  auto running = std::exchange(scaleTween_, {});
+  running.kill(true);
 }
 
 void InteractiveObj::doAction(const ActionObj& actionObj) {
   const Action kind = actionObj.type;
-  auto& tweens = rt::TweenEngine::getInstance();
   if (kind == Action::SELECTED) {
     motion_.stopMove();
-    tweens.killTweensOf(shared(), true);
+    finishScaleTween();
     scaleTo(selectedScale, true);
   } else if (kind == Action::RELEASED || kind == Action::DragStop) {
     dragged_ = false;
     motion_.dropTargets();
     motion_.resetSpeed();
-    tweens.killTweensOf(shared(), true);
+    finishScaleTween();
     scaleTo(1, false);
   } else if (kind == Action::DragStart) {
-    dragged_ = true;
+    startDrag();
   } else if (kind == Action::Handled) {
     dragged_ = false;
   } else if (kind == Action::inHand) {
-    tweens.killTweensOf(shared(), true);
+    finishScaleTween();
     const rt::Rectangle r = getValidRect(*this);
     if (r.width > inHandLimit) {
       setScaleX(inHandLimit / r.width);

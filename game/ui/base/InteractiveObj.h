@@ -2,10 +2,11 @@
 // (through InteractiveContainer) the characters.
 //
 // Touch: a press on the object stops there (the hall does not scroll), plays the object's click sound, takes the
-// birth record on the first press, stops every motion and scales the object up ("SELECTED"). The press is then
-// judged (PressJudge): a drag makes the object dispatch a bubbling "drag_start"; a tap sends it "RELEASED". While
-// the object is dragged (from "drag_start" or "DragStart" until "DragStop", "Handled" or "RELEASED") it refuses
-// further presses.
+// birth record on the first press, drops every motion target and scales the object up ("SELECTED"). A completion
+// still pending fires at the next frame (a glide out of a holder still ends in the hall); a drag drops it. The
+// press is then judged (PressJudge): a drag makes the object dispatch a bubbling "drag_start"; a tap sends it
+// "RELEASED". While the object is dragged (from "drag_start" or "DragStart" until "DragStop", "Handled" or
+// "RELEASED") it refuses further presses. The touch actions finish only the object's own scale tween.
 //
 // Motion is the object's Motion (falls, glides, turns). Respawn hides the object at its birth place and shows it
 // again 1000 ms later, 100 px higher, falling onto that place. doPack wraps the object into a gift box.
@@ -28,6 +29,7 @@
 #include "game/ui/base/SceneClip.h"
 #include "game/vo/Constant.h"
 #include "game/vo/TouchedPointItem.h"
+#include "runtime/Tween.h"
 
 namespace ui::base {
 
@@ -59,6 +61,9 @@ class InteractiveObj : public SceneClip {
   bool isStatic() const { return motion_.isStatic(); }
   // The object's bounds meet the screen.
   bool isInView();
+  // Whether the object can be shared as a picture, or cooked; no object of this game can.
+  virtual bool canWeiBo() const { return false; }
+  virtual bool canCooking() const { return false; }
   bool isDragged() const { return dragged_; }
 
   // Motion. A completion callback replaces the one pending.
@@ -125,12 +130,17 @@ class InteractiveObj : public SceneClip {
   void releaseTicker();
   void stopJudging();
   void endReborn();
+  // The touch scale (with the selected rotation) goes through one tween at a time; a new touch action finishes the
+  // running one at once, and leaves every other tween of the object (a fade, a slide) alone.
   void scaleTo(double s, bool resetRotation);
+  void finishScaleTween();
+  void startDrag();
   void takeAway();
 
   std::string clickSoundId_;
   MouseTouch::Registration press_;
   std::shared_ptr<PressJudge> judge_;
+  rt::TweenRef scaleTween_;
   rt::ListenerId addedListener_ = 0;
   bool tickerListening_ = false;  // while respawning
   // The press being judged.

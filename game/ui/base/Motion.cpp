@@ -73,9 +73,11 @@ bool Motion::work(const vo::PropVo& p, double dt) {
       return false;
     }
     case Prop::X: {
+      // A glide ends when the next step would carry the body past its target; a step that lands on the target
+      // exactly still leaves it pending, so it ends on the frame after.
       const double step = vo::Constant::XSPEED * dt;
       const double gap = p.value - body_.x();
-      if (std::abs(gap) <= step) {
+      if (step > std::abs(gap)) {
         body_.setX(p.value);
         return true;
       }

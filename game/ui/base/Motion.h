@@ -2,6 +2,10 @@
 // for by a per-frame step that runs only while there is something to do: y falls under gravity and bounces, x
 // glides, rotation turns the short way. When the last target is reached the completion callback is taken, cleared,
 // then called (so it may start a new move with a callback of its own).
+//
+// An x target glides at XSPEED and ends only when the next step would carry the body past it: a step that lands
+// exactly on it leaves it pending, and it ends (set on the target) on the frame after. A rotation target ends as
+// soon as a turn reaches or passes it.
 #pragma once
 
 #include <functional>

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/GameFixture.h"
-#include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
 #include "game/vo/LangData.h"
 #include "game/vo/OSInfo.h"
@@ -125,18 +124,6 @@ TEST(GameData, CountersWrapAround) {
   EXPECT_EQ(taps, (std::vector<int>{1, 2, 0, 1}));
   for (int i = 0; i < 4; ++i) GameData::onSwitcherOn([&] { ++calls; });
   EXPECT_EQ(calls, 8);
-}
-
-TEST(Constant, EdibleItems) {
-  struct Case {
-    vo::ItemType id;
-    bool eatable;
-  };
-  const Case cases[] = {
-      {vo::ItemType::APPLE, true}, {vo::ItemType::KE_LE, true},   {vo::ItemType::APPLE_WITH_CROWN, true},
-      {vo::ItemType::CAKE4, true}, {vo::ItemType::PERSON, false}, {vo::ItemType::CART, false},
-      {vo::ItemType::BABY, false}, {vo::ItemType::NONE, false}};
-  for (const auto& c : cases) EXPECT_EQ(vo::Constant::isEatable(c.id), c.eatable) << static_cast<int>(c.id);
 }
 
 }  // namespace

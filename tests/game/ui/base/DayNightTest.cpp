@@ -7,10 +7,13 @@
 #include <string>
 
 #include "game/controller/sound/SoundCtrller.h"
-#include "game/ui/base/FixtureHall.h"
+#include "game/ui/base/BaseLamp.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/DayNight.h"
 #include "game/ui/base/DayNightListener.h"
+#include "game/ui/base/FixtureHall.h"
+#include "game/ui/base/ScreenFixture.h"
+#include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Shapes.h"
 
@@ -40,46 +43,104 @@ struct NightScene {
   std::shared_ptr<DarkLayer> dark;
 };
 
-TEST(DayNightTest, RoundTripWithLamps) {
+TEST(DayNightTest, TheNightLayerStartsByDayWithItsLampLightsOff) {
   HallHost h;
   NightScene s(h);
-  auto listener = DayNightListener::getInstance();
   auto lamp = s.dark->getChildByName("lamp1");
   auto window = s.dark->getChildByName("window1");
   ASSERT_TRUE(lamp && window);
-  EXPECT_TRUE(listener->isDay());
+  EXPECT_TRUE(DayNightListener::getInstance()->isDay());
   EXPECT_FALSE(s.dark->visible());
   EXPECT_FALSE(lamp->visible());
   EXPECT_TRUE(window->visible());
   EXPECT_EQ(lamp->blendMode(), rt::BlendMode::Erase);
   EXPECT_EQ(s.dark->blendMode(), rt::BlendMode::Layer);
   EXPECT_EQ(lamp->x(), 1100 + 400);
+  DayNightListener::getInstance()->change();
+  EXPECT_TRUE(s.dark->visible());
+  EXPECT_TRUE(controller::sound::SoundCtrller::getInstance()->hasFx("FX_SWITCH_DAY_NIGHT"));
+}
+
+// The whole chain in the empire hall of the game screen: a tap on the hall's lamp "lamp1" switches it and sends
+// "Lamp"; the game screen shows or hides the night layer's light of that name, which cuts its hole in the veil.
+TEST(DayNightTest, ALampTapLightsItsHoleInTheNightVeil) {
+  screentest::ScreenHost h(true, "lamp-chain");
+  // The fixture hall's standing lamp made a real lamp, off on frame 1 and lit on frame 2.
+  auto& lib = rt::Library::instance();
+  lib.loadSymbols(MUSEUM_SOURCE_DIR "/tests/game/ui/base/fixture_lamp.json");
+  lib.registerClass("test.hall.Lamp", [] { return std::make_shared<ui::base::BaseLamp>(); });
+  h.start();
+  h.enter(4);
+  ASSERT_EQ(h.app->storeName(), "DiGuo");
+  std::shared_ptr<ui::base::BaseLamp> lamp;
+  for (const auto& info : h.app->curStore()->sceneItems())
+    if (info->view->name() == "lamp1") lamp = std::dynamic_pointer_cast<ui::base::BaseLamp>(info->view);
+  ASSERT_TRUE(lamp && lamp->stage()) << "the lamp stands on the screen at the hall's entry";
+  auto dark = std::dynamic_pointer_cast<DarkLayer>(h.app->storeNightLayer()->getChildAt(0));
+  ASSERT_TRUE(dark);
+  auto light = dark->getChildByName("lamp1");
+  const rt::Point hole = light->localToGlobal({0, 0});
+  const rt::Point beside = light->localToGlobal({-300, 200});  // on the wall, outside every light
+  ASSERT_GT(lamp->getBounds(&h.stage).width, 0);
+  ASSERT_TRUE(lamp->getBounds(&h.stage).containsPoint(hole)) << "the hole lies over the lamp";
+
+  auto shoot = [&] {
+    rt::BitmapData frame(1920, 1080);
+    rt::Renderer::shared().renderFrame(h.stage, frame);
+    return std::make_pair(frame.getPixel32(static_cast<int>(hole.x), static_cast<int>(hole.y)),
+                          frame.getPixel32(static_cast<int>(beside.x), static_cast<int>(beside.y)));
+  };
+  // A tap on the lamp; true when it played the lamp's switch sound.
+  auto tapLamp = [&] {
+    h.tap(lamp->localToGlobal({0, -150}));
+    const bool clicked = controller::sound::SoundCtrller::getInstance()->hasFx("FX_LAMP");
+    h.g.host.step();
+    return clicked;
+  };
+  auto listener = DayNightListener::getInstance();
+  const auto dayOff = shoot();
+  EXPECT_TRUE(tapLamp()) << "the lamp's switch sounds";
+  ASSERT_EQ(lamp->currentFrame(), 2) << "the tap switched the lamp on";
+  EXPECT_TRUE(light->visible()) << "its light follows it by day";
+  const auto dayOn = shoot();
+  ASSERT_NE(dayOn.first, dayOff.first) << "the lit lamp looks lit";
 
   struct Step {
     const char* what;
     bool switchDayNight;
+    bool tap;
+    bool night;
     bool lampOn;
-    bool layerShown;
   };
   const Step steps[] = {
-      {"a lamp switched on by day shows nothing", false, true, false},
-      {"at night its hole shows at once", true, true, true},
-      {"back to day", true, true, false},
-      {"night again: still on", true, true, true},
-      {"switched off at night", false, false, true},
+      {"at night its hole shows at once", true, false, true, true},
+      {"back to day", true, false, false, true},
+      {"night again: still on", true, false, true, true},
+      {"switched off at night: the veil covers it", false, true, true, false},
+      {"switched on again", false, true, true, true},
   };
-  bool day = true;
   for (const auto& st : steps) {
-    if (st.switchDayNight) {
-      listener->change();
-      day = !day;
+    SCOPED_TRACE(st.what);
+    if (st.switchDayNight) listener->change();
+    if (st.tap) {
+      EXPECT_TRUE(tapLamp());
     }
-    lamp->setVisible(st.lampOn);  // the game screen's answer to "Lamp"
-    EXPECT_EQ(listener->isDay(), day) << st.what;
-    EXPECT_EQ(s.dark->visible(), st.layerShown) << st.what;
-    EXPECT_EQ(lamp->visible(), st.lampOn) << st.what;
+    EXPECT_EQ(lamp->currentFrame(), st.lampOn ? 2 : 1);
+    EXPECT_EQ(light->visible(), st.lampOn);
+    EXPECT_EQ(dark->visible(), st.night);
+    const auto [atHole, atWall] = shoot();
+    const auto& byDay = st.lampOn ? dayOn : dayOff;
+    if (!st.night || st.lampOn) {
+      EXPECT_EQ(atHole, byDay.first) << "the lamp shows as by day";
+    } else {
+      EXPECT_LT(atHole & 0xFF, byDay.first & 0xFF) << "the veil darkens the lamp";
+    }
+    if (st.night) {
+      EXPECT_LT(atWall & 0xFF, dayOff.second & 0xFF) << "the veil darkens the wall";
+    } else {
+      EXPECT_EQ(atWall, dayOff.second);
+    }
   }
-  EXPECT_TRUE(controller::sound::SoundCtrller::getInstance()->hasFx("FX_SWITCH_DAY_NIGHT"));
 }
 
 TEST(DayNightTest, TheVeilFollowsTheScreen) {

@@ -1,6 +1,6 @@
-#include "game/ui/base/SceneFixture.h"
 #include "game/ui/base/DropContainer.h"
 #include "game/ui/base/InteractiveContainer.h"
+#include "game/ui/base/SceneFixture.h"
 
 namespace {
 
@@ -18,7 +18,18 @@ class Shelf : public ui::base::DropContainer {
     disacceptableList = std::move(refuse);
   }
   void listHolder(const std::shared_ptr<rt::DisplayObjectContainer>& c) { childContainers.push_back(c); }
+  void unlistHolder(const std::shared_ptr<rt::DisplayObjectContainer>& c) {
+    std::erase_if(childContainers, [&](const auto& weak) { return weak.lock() == c; });
+  }
   rt::Point localPt(const InteractiveObj& v) { return getLocalPt(v); }
+
+  std::shared_ptr<IDropHandler> findHandler(const vo::TouchedPointItem& item,
+                                            const IDropHandler* lastHandler = nullptr) override {
+    if (onAsked) onAsked();
+    return DropContainer::findHandler(item, lastHandler);
+  }
+  // Run each time the target is asked, before it answers.
+  std::function<void()> onAsked;
 
  protected:
   bool canAcceptItem(const vo::TouchedPointItem&) override { return true; }
@@ -134,6 +145,54 @@ TEST_F(DropTargetTest, NestedTargetsAreAskedFirstInHolderAndChildOrder) {
     SCOPED_TRACE(s.what);
     if (s.hide) s.hide->setLists({ItemType::STONE}, {});
     EXPECT_EQ(shelf->findHandler(apple).get(), s.expected);
+  }
+}
+
+// A target asked during a search may change what is being searched: it leaves its holder, or the target above it
+// stops listing the holder. The search goes on over the holders and children there were when it started, so the
+// targets after the changed one are still asked.
+TEST_F(DropTargetTest, ATargetThatChangesTheSearchWhileAskedSkipsNoOther) {
+  struct Case {
+    const char* what;
+    std::function<void(Shelf& outer, Shelf& asked, rt::DisplayObjectContainer& holder)> change;
+    bool besideAccepts;   // the target after it in the same holder
+    bool answerIsBeside;  // else the target in the next holder answers
+  };
+  const Case cases[] = {
+      {"it leaves its holder: the target beside it is asked",
+       [](Shelf&, Shelf& asked, rt::DisplayObjectContainer& holder) { holder.removeChild(asked.shared()); }, true,
+       true},
+      {"its holder is no longer listed: the next holder is asked",
+       [](Shelf& outer, Shelf&, rt::DisplayObjectContainer& holder) {
+         outer.unlistHolder(std::static_pointer_cast<rt::DisplayObjectContainer>(holder.shared()));
+       },
+       false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto outer = rt::makeObject<Shelf>();
+    auto first = rt::makeObject<rt::Sprite>();
+    auto second = rt::makeObject<rt::Sprite>();
+    outer->addChild(first);
+    outer->addChild(second);
+    outer->listHolder(first);
+    outer->listHolder(second);
+    auto asked = rt::makeObject<Shelf>();
+    auto beside = rt::makeObject<Shelf>();
+    auto next = rt::makeObject<Shelf>();
+    first->addChild(asked);
+    first->addChild(beside);
+    second->addChild(next);
+    h.hall->layer->addChild(outer);
+    // The first target asked refuses, and changes the search as it does.
+    asked->setLists({ItemType::STONE}, {});
+    if (!c.besideAccepts) beside->setLists({ItemType::STONE}, {});
+    asked->onAsked = [&, once = true]() mutable {
+      if (once) c.change(*outer, *asked, *first);
+      once = false;
+    };
+    auto answer = outer->findHandler(dropOf(ofType(ItemType::APPLE)));
+    EXPECT_EQ(answer.get(), c.answerIsBeside ? asHandler(beside) : asHandler(next));
   }
 }
 

@@ -131,21 +131,27 @@ class PlainHall : public ui::base::Store {
   }
 };
 
+// The fixture's art and classes, in the library of the current game.
+inline void registerFixtureHall() {
+  auto& lib = rt::Library::instance();
+  lib.loadSymbols(MUSEUM_SOURCE_DIR "/tests/game/ui/base/fixture_hall.json");
+  lib.registerClass("test.hall.FixtureHall", [] { return std::make_shared<FixtureHall>(); });
+  lib.registerClass("test.hall.PlainHall", [] { return std::make_shared<PlainHall>(); });
+  for (const char* n : {"test.hall.Plinth", "test.hall.Banner", "test.hall.Lamp"})
+    lib.registerClass(n, [] { return std::make_shared<Scenery>(); });
+  lib.registerClass("test.hall.Crate", [] { return std::make_shared<Crate>(); });
+  lib.registerClass("test.hall.Shelf", [] { return std::make_shared<Shelf>(); });
+  lib.registerClass("test.hall.Throne", [] { return std::make_shared<Throne>(); });
+  lib.registerClass("test.hall.Character", [] { return std::make_shared<Character>(); });
+}
+
 // The game host with the fixture's classes and art, a tray holding character 3, and the screen model sized.
 class HallHost {
  public:
   explicit HallHost(const std::string& name = "hall", int width = 1920, int height = 1080)
       : g(gametest::GameOptions{.width = width, .height = height}, name) {
+    registerFixtureHall();
     auto& lib = rt::Library::instance();
-    lib.loadSymbols(MUSEUM_SOURCE_DIR "/tests/game/ui/base/fixture_hall.json");
-    lib.registerClass("test.hall.FixtureHall", [] { return std::make_shared<FixtureHall>(); });
-    lib.registerClass("test.hall.PlainHall", [] { return std::make_shared<PlainHall>(); });
-    for (const char* n : {"test.hall.Plinth", "test.hall.Banner", "test.hall.Lamp"})
-      lib.registerClass(n, [] { return std::make_shared<Scenery>(); });
-    lib.registerClass("test.hall.Crate", [] { return std::make_shared<Crate>(); });
-    lib.registerClass("test.hall.Shelf", [] { return std::make_shared<Shelf>(); });
-    lib.registerClass("test.hall.Throne", [] { return std::make_shared<Throne>(); });
-    lib.registerClass("test.hall.Character", [] { return std::make_shared<Character>(); });
     controller::ScreenSolution::getInstance()->update(width, height);
 
     tray = rt::makeObject<rt::Sprite>();

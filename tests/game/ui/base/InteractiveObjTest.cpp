@@ -1,6 +1,7 @@
-#include "game/ui/base/SceneFixture.h"
 #include "game/ui/base/DropContainer.h"
 #include "game/ui/base/InteractiveObj.h"
+#include "game/ui/base/SceneFixture.h"
+#include "runtime/DisplayTweens.h"
 #include "runtime/Tween.h"
 
 namespace {
@@ -147,6 +148,51 @@ TEST_F(TouchTest, AnObjectInAHandIsShrunkToTheHandLimit) {
   EXPECT_DOUBLE_EQ(narrow->scaleX(), 1);
 }
 
+// A touch action finishes the object's own touch scale (and the selected rotation) at once and leaves every other
+// tween of the object running: a fade or a slide does not jump to its end on a press.
+TEST_F(TouchTest, TouchActionsFinishOnlyTheTouchScale) {
+  struct Case {
+    Action action;
+    double scaleAfter;  // right after the action: the running selection scale finished at 1.2, then this
+  };
+  const Case cases[] = {
+      {Action::SELECTED, 1.2},
+      {Action::RELEASED, 1.2},
+      {Action::DragStop, 1.2},
+      {Action::inHand, 50.0 / (100 / 1.2)},  // 100 wide seen at the finished 1.2, shrunk to the hand's 50
+  };
+  auto& tweens = rt::TweenEngine::getInstance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ui::base::actionName(c.action));
+    tweens.killTweensOf(obj, false);
+    obj->setScaleX(1);
+    obj->setScaleY(1);
+    obj->setRotation(30);
+    obj->setAlpha(1);
+    obj->setX(500);
+    tweens.to(std::static_pointer_cast<rt::DisplayObject>(obj), 1, {{rt::prop::ALPHA, 0}});
+    tweens.to(std::static_pointer_cast<rt::DisplayObject>(obj), 1, {{rt::prop::X, 900}});
+    obj->doAction(Action::SELECTED);
+    h.step(5);
+    ASSERT_LT(obj->scaleX(), 1.2);
+    obj->doAction(c.action);
+    EXPECT_DOUBLE_EQ(obj->scaleX(), c.scaleAfter);
+    EXPECT_DOUBLE_EQ(obj->scaleY(), c.scaleAfter);
+    EXPECT_DOUBLE_EQ(obj->rotation(), 0) << "the selected rotation is finished with the scale";
+    EXPECT_GT(obj->alpha(), 0.5) << "the fade goes on";
+    EXPECT_LT(obj->x(), 800) << "the slide goes on";
+    h.step(100);
+    EXPECT_DOUBLE_EQ(obj->alpha(), 0);
+    EXPECT_DOUBLE_EQ(obj->x(), 900);
+  }
+}
+
+// Queries that nothing in the game asks yet: whether an object can be shared as a picture or cooked.
+TEST_F(TouchTest, NoObjectOfTheGameCanBeSharedOrCooked) {
+  EXPECT_FALSE(obj->canWeiBo());
+  EXPECT_FALSE(obj->canCooking());
+}
+
 TEST_F(TouchTest, ReleaseSelfHandsTheObjectToTheHallSkippingTheLastHandler) {
   auto shelf = rt::makeObject<ui::base::DropContainer>();
   obj->releaseSelf(std::dynamic_pointer_cast<ui::base::IDropHandler>(shelf));
@@ -266,7 +312,7 @@ TEST_F(MotionTest, GlidesRightAtOnePixelPerMillisecondAndCallsBackOnceAfterTheSl
   h.step(11);
   EXPECT_DOUBLE_EQ(obj->x(), 310);
   EXPECT_EQ(calls, 0);
-  h.step();
+  h.step(2);
   EXPECT_DOUBLE_EQ(obj->x(), 320);
   EXPECT_EQ(calls, 1);
   h.step(5);
@@ -281,10 +327,46 @@ TEST_F(MotionTest, GlidesRightAtOnePixelPerMillisecondAndCallsBackOnceAfterTheSl
   EXPECT_EQ(calls, 1);
 }
 
+// An x target ends when the next step would carry the object past it, not on the step that reaches it.
+TEST_F(MotionTest, AGlideEndsWhenTheNextStepWouldCarryPastItsTarget) {
+  struct Case {
+    const char* what;
+    double dx;
+    int framesToTarget;  // 10 px each
+    int endFrame;        // the frame on which the target goes and the callback runs
+  };
+  const Case cases[] = {
+      {"a step lands on the target: it ends one frame later", 120, 12, 13},
+      {"a step would pass it: set on it and ended at once", 125, 13, 13},
+      {"leftwards alike", -40, 4, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    obj->setX(200);
+    int calls = 0;
+    obj->moveTo(200 + c.dx, obj->y(), [&] { ++calls; });
+    int frame = 0;
+    while (calls == 0 && frame < 50) {
+      h.step();
+      ++frame;
+      if (frame == c.framesToTarget) {
+        EXPECT_DOUBLE_EQ(obj->x(), 200 + c.dx);
+      }
+      if (frame < c.endFrame) {
+        EXPECT_FALSE(obj->motion().isStatic()) << "frame " << frame;
+      }
+    }
+    EXPECT_EQ(frame, c.endFrame);
+    EXPECT_DOUBLE_EQ(obj->x(), 200 + c.dx);
+  }
+}
+
 TEST_F(MotionTest, ANewMoveKeepsPendingTargetsAndReplacesTheCallback) {
   int first = 0, second = 0;
   obj->moveTo(400, 100, [&] { ++first; });
-  obj->moveTo(300, 100, [&] { ++second; });
+  // (305: off the 10 px grid of the frames' steps, so that the nearer target is passed and ends; on the grid the
+  // two targets would hold the object between them, each step landing exactly on one of them)
+  obj->moveTo(305, 100, [&] { ++second; });
   EXPECT_EQ(obj->motion().targets().size(), 4u);
   h.step(60);
   EXPECT_EQ(first, 0);
@@ -299,17 +381,44 @@ TEST_F(MotionTest, ACallbackThatStartsANewMoveKeepsItsOwnCallback) {
   EXPECT_EQ(inner, 1);
 }
 
-TEST_F(MotionTest, PickingTheObjectUpDropsItsTargetsAndPendingCompletion) {
-  int calls = 0;
-  obj->moveBy(500, 0, [&] { ++calls; });
+// An object let go by a holder glides out and is then handed to the hall. A child who taps it on the way stops the
+// glide where it is, but the hand-over still happens at the next frame; only a drag started before then takes the
+// object elsewhere and drops the hand-over.
+TEST_F(MotionTest, ATapOnAGlidingObjectStopsItButStillHandsItToTheHall) {
+  auto shelf = rt::makeObject<ui::base::DropContainer>();
+  auto handler = std::dynamic_pointer_cast<ui::base::IDropHandler>(shelf);
+  obj->moveByAndRelease({500, 0}, handler);
   h.step(2);
+  const double caughtAt = obj->x();
   h.g.host.touchDown(1, obj->x() + 10, obj->y() + 10);
-  h.step(3);
   EXPECT_TRUE(obj->motion().targets().empty());
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(h.count(events::msg::DRAG_DROP), 0u);
+  h.step();
+  ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u) << "handed to the hall at the next frame";
+  EXPECT_EQ(h.heard.back().item->view, obj);
+  EXPECT_EQ(h.heard.back().lastHandler, shelf);
+  EXPECT_DOUBLE_EQ(obj->x(), caughtAt);
+  h.g.host.touchUp(1, caughtAt + 10, obj->y() + 10);
+  h.step(3);
+  EXPECT_EQ(h.count(events::msg::DRAG_DROP), 1u);
   EXPECT_FALSE(obj->motion().isStepping());
-  h.g.host.touchUp(1, obj->x() + 10, obj->y() + 10);
 
+  // Caught and dragged off before the next frame: the drag owns the object and the hand-over is gone.
+  obj->doAction(Action::DragStop);
+  obj->moveByAndRelease({500, 0}, handler);
+  h.step(2);
+  const rt::Point at{obj->x() + 10, obj->y() + 10};
+  h.g.host.touchDown(2, at.x, at.y);
+  h.g.host.touchMove(2, at.x + 40, at.y);
+  ASSERT_EQ(h.count(events::msg::DRAG_START), 1u);
+  h.step(5);
+  EXPECT_EQ(h.count(events::msg::DRAG_DROP), 1u);
+  EXPECT_FALSE(obj->motion().hasMoveComplete());
+  h.g.host.touchUp(2, at.x + 40, at.y);
+}
+
+TEST_F(MotionTest, SelectedFromElsewhereStopsTheGlideButKeepsTurnAndCompletion) {
+  int calls = 0;
   // "SELECTED" from elsewhere (the tray) removes x and y only; the completion still fires.
   obj->moveBy(500, 0, [&] { ++calls; });
   obj->rotateTo(90);
@@ -349,7 +458,7 @@ TEST_F(MotionTest, RotationTurnsTheShortWayAtHalfADegreePerMillisecond) {
 TEST_F(MotionTest, MoveAndReleaseHandsTheObjectBackNamingTheHandler) {
   auto shelf = rt::makeObject<ui::base::DropContainer>();
   obj->moveByAndRelease({-150, 0}, std::dynamic_pointer_cast<ui::base::IDropHandler>(shelf));
-  h.step(14);
+  h.step(15);
   EXPECT_EQ(h.count(events::msg::DRAG_DROP), 0u);
   h.step();
   ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u);

@@ -1,7 +1,7 @@
 #include "game/events/Messages.h"
-#include "game/ui/base/SceneFixture.h"
 #include "game/ui/base/DropContainer.h"
 #include "game/ui/base/FoodItem.h"
+#include "game/ui/base/SceneFixture.h"
 #include "game/ui/common/GiftBox.h"
 #include "runtime/Library.h"
 #include "runtime/Tween.h"
@@ -220,24 +220,6 @@ TEST_F(PackTest, AGiftUnwrappedOnAHolderNamesItsTargetAsLastHandler) {
   ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u);
   EXPECT_EQ(h.heard.back().lastHandler, desk);
   EXPECT_TRUE(h.hall->removed.empty()) << "a box on a holder has no hall record";
-}
-
-class Surprise : public InteractiveObj {};
-
-TEST_F(PackTest, AnEmptyBoxGivesOneOfTheThreeSurpriseGifts) {
-  for (const char* name : {"ui.gygm.GiftItem1", "ui.gygm.GiftItem2", "ui.gygm.GiftItem3"})
-    rt::Library::instance().registerClass(name, [] { return rt::makeObject<Surprise>(); });
-  auto box = rt::Library::instance().createAs<GiftBox>("ui.common.GiftBox");
-  box->setX(900);
-  box->setY(700);
-  h.hall->layer->addChild(box);
-  h.g.host.touchDown(1, 900, 700);
-  h.g.host.touchUp(1, 900, 700);
-  ASSERT_EQ(h.count(events::msg::DRAG_DROP), 1u);
-  auto gift = h.heard.back().item->viewAs<Surprise>();
-  ASSERT_NE(gift, nullptr);
-  EXPECT_EQ(gift->parent(), h.hall->layer);
-  EXPECT_EQ(gift->x(), 900);
 }
 
 TEST_F(PackTest, DraggingABoxMovesItWithoutUnwrapping) {

@@ -37,7 +37,7 @@ struct HallCase {
   const char* className;
   std::span<const vo::ItemRecord> items;
   double screenTableWidth;  // the width the game screen's hall table gives the hall
-  double entryX;            // the game screen's entry position, for the pictures
+  double entryX;            // the hall table's entry, from which the game screen opens the hall
   const char* intro;
   std::set<int> residents;
 };
@@ -286,24 +286,50 @@ TEST(HallsTest, StandInsAreOnlyForNamesThatHaveArtAndNoClass) {
   EXPECT_FALSE(std::dynamic_pointer_cast<Built>(views["ui.diguo.Flag1"]));
 }
 
-// Pictures of every hall at its entry position and across its whole width, to look at.
-TEST(HallsTest, PicturesOfEveryHall) {
+// Every hall at the game screen's entry position and across its whole width: its art covers the whole screen, and
+// every object that stands on the screen is drawn there. The pictures are written out to look at.
+TEST(HallsTest, PicturesOfEveryHallCoverTheScreenAndShowItsObjects) {
   const char* tmp = std::getenv("MUSEUM_TEST_TMP");
   const std::filesystem::path out =
       std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().c_str()) / "hall-shots" / "halls";
   std::filesystem::create_directories(out);
   HallsHost h("halls-shots");
+  constexpr int W = 1920, H = 1080;
+  const rt::Rectangle screen(0, 0, W, H);
   for (const auto& c : halls()) {
     auto hall = h.show(c, 0);
-    std::vector<std::pair<std::string, double>> shots = {{"entry", 960 - c.entryX - 400}};
-    for (int k = 0; k * 1920.0 < c.screenTableWidth + 800; ++k)
-      shots.push_back({"screen" + std::to_string(k + 1), -std::min(k * 1920.0, c.screenTableWidth + 800 - 1920)});
+    // The game screen opens a hall with its view at the screen width minus the hall's entry, never right of -400.
+    std::vector<std::pair<std::string, double>> shots = {{"entry", std::min(W - c.entryX, -400.0)}};
+    for (int k = 0; k * double(W) < c.screenTableWidth + 800; ++k)
+      shots.push_back({"screen" + std::to_string(k + 1), -std::min(k * double(W), c.screenTableWidth + 800 - W)});
     for (const auto& [name, x] : shots) {
+      SCOPED_TRACE(std::string(c.key) + " " + name);
       hall->setX(x);
       hall->update();
-      rt::BitmapData frame(1920, 1080);
-      rt::Renderer::shared().renderFrame(h.g.host.stage(), frame);
+      rt::BitmapData frame(W, H);
+      rt::Renderer::shared().renderFrame(h.g.host.stage(), frame, 0x00000000);
       EXPECT_TRUE(frame.writePng((out / (std::string(c.key) + "_" + name + ".png")).string()));
+      EXPECT_EQ(frame.countAlphaAbove(254), std::size_t(W) * H) << "the stage shows through the hall";
+
+      // Each object on the screen changes the picture within its own box.
+      hall->itemsLayer()->setVisible(false);
+      rt::BitmapData bare(W, H);
+      rt::Renderer::shared().renderFrame(h.g.host.stage(), bare, 0x00000000);
+      hall->itemsLayer()->setVisible(true);
+      int shown = 0;
+      for (const auto& info : hall->sceneItems()) {
+        const auto& view = info->view;
+        if (!view->stage() || !view->visible()) continue;
+        const rt::Rectangle box = view->getBounds(&h.g.host.stage()).intersection(screen);
+        if (box.width < 4 || box.height < 4) continue;
+        ++shown;
+        std::size_t changed = 0;
+        for (int py = int(box.top()); py < int(box.bottom()); ++py)
+          for (int px = int(box.left()); px < int(box.right()); ++px)
+            changed += frame.getPixel32(px, py) != bare.getPixel32(px, py);
+        EXPECT_GT(changed, 0u) << info->className() << " is not drawn where it stands";
+      }
+      EXPECT_GT(shown, 0) << "every screen of a hall shows some of its objects";
     }
     h.g.host.stage().removeChild(hall);
   }
