@@ -6,8 +6,9 @@
 // stage, in a hall or in the tray (or culled off the display and kept by one hall's records), and nothing is left
 // in the drag layer.
 //
-// SOAK_EVENTS=N plays N pointer events (a few thousand by default), SOAK_SEED=S picks the run; the game's own
-// random source gets the same seed, so a failing run replays exactly.
+// SOAK_EVENTS=N plays N pointer events (a few thousand by default), SOAK_SEED=S picks the run's input; the game's
+// own random source gets the same seed. Only the start-up waits on real time (the stand-in service's replies), so
+// a failing seed replays the same input from a start that may differ by a few frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "game/GameApp.h"
 #include "game/MainApplication.h"
 #include "game/ShellSupport.h"
+#include "game/core/Random.h"
 #include "game/ui/CrossPromo.h"
 #include "game/ui/PersonPanel.h"
 #include "game/ui/SelectPage.h"
@@ -335,7 +337,7 @@ class Soak {
   shelltest::Standin standin_;
   std::shared_ptr<platform::ModuleLoader> modules_;
   std::shared_ptr<MainApplication> app_;
-  std::mt19937_64 rng_;
+  core::Random::Engine rng_;  // the game's own kind of engine, seeded by the soak
   int nextId_ = 1;
 };
 
