@@ -1,6 +1,6 @@
 // JSON text read with a bound on how deep its arrays and objects nest. The parser recurses once per level, so a
 // file or reply nested hundreds of thousands of levels deep would exhaust the stack before it could be refused;
-// everything that reads JSON from outside the program goes through here.
+// what reads JSON from outside the program goes through here.
 #pragma once
 
 #include <cstddef>
