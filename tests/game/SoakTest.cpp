@@ -398,4 +398,48 @@ TEST(Soak, ACharacterTakenByAHallLeavesTheHallThatHadIt) {
   EXPECT_EQ(three->stage(), nullptr) << "not shown in the first hall again";
 }
 
+// Found by the soak: two fingers on the selection page, the back button to the title let go just before a hall
+// button, sent the game screen off to the title and into the hall at once; back from the title, the hall was on
+// show without the button bar's back button, and the child could never leave it. (A hall button first is safe:
+// the curtain covers the page before the back button's release.)
+TEST(Soak, AHallButtonAndTheBackButtonTappedTogetherLeaveAWayBack) {
+  struct Step {
+    bool down;
+    bool hall;  // the hall button's finger, else the back button's
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;  // a frame between two steps
+  };
+  const Case cases[] = {
+      {"back tapped while the hall button is held", {{true, true}, {true, false}, {false, false}, {false, true}}},
+      {"hall button, then back", {{true, true}, {false, true}, {true, false}, {false, false}}},
+      {"back, then hall button", {{true, false}, {false, false}, {true, true}, {false, true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Soak soak(1);
+    ASSERT_TRUE(soak.start());
+    ASSERT_TRUE(soak.goTo(0));
+    soak.g.host.step(24 * 6);  // the page's pop-in and the mascot's words are over
+    auto centre = [&](const char* name) {
+      const rt::Rectangle b = soak.page()->getChildByName(name)->getBounds(&soak.g.host.stage());
+      return rt::Point{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    const rt::Point hall = centre("b4"), back = centre("btnBack");
+    for (const Step& step : c.steps) {
+      const rt::Point& at = step.hall ? hall : back;
+      if (step.down)
+        soak.g.host.touchDown(step.hall ? 101 : 102, at.x, at.y);
+      else
+        soak.g.host.touchUp(step.hall ? 101 : 102, at.x, at.y);
+      soak.g.host.step();
+    }
+    soak.g.host.stepFor(5000);
+    EXPECT_TRUE(soak.goTo(1)) << "stopped in " << soak.where() << soak.report({});
+    const auto faults = soak.faults();
+    EXPECT_TRUE(faults.empty()) << soak.report(faults);
+  }
+}
+
 }  // namespace
