@@ -19,7 +19,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,7 +155,6 @@ class Check {
       std::vector<std::shared_ptr<const rt::SymbolDefinition>> symbols;
     };
     std::vector<Read> read;
-    std::set<std::string> names;
     std::map<std::string, std::shared_ptr<const rt::SymbolDefinition>> defs;
     for (const auto& file : files) {
       auto text = readText(file);
@@ -164,10 +162,7 @@ class Check {
       rt::SymbolFile f = rt::SymbolReader::read(file.string(), *text);
       for (const auto& fl : f.faults) fault(file, fl.place, fl.what);
       if (auto doc = rt::parseBounded(*text, rt::SymbolLimits::MAX_JSON_DEPTH)) noise(file, *doc, "");
-      for (const auto& def : f.symbols) {
-        names.insert(def->name);
-        defs[def->name] = def;
-      }
+      for (const auto& def : f.symbols) defs[def->name] = def;
       read.push_back({file, std::move(f.symbols)});
     }
     // What a symbol refers to: every placed name makes something, every picture is in the pack.
@@ -189,7 +184,7 @@ class Check {
         }
         for (std::size_t i = 0; i < def->children.size(); ++i) {
           const std::string& name = def->children[i].symbol;
-          if (!names.count(name) && !library.hasClass(name))
+          if (!defs.count(name) && !library.hasClass(name))
             fault(file, at + "/children/" + std::to_string(i) + "/symbol", "no symbol or class named " + name);
         }
         if (!def->art) continue;
