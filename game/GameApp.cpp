@@ -254,7 +254,8 @@ GameApp::StoreInfo* GameApp::storeInfo(const std::string& key) {
 
 void GameApp::onSelectBook(rt::Event& e) {
   auto* ex = e.as<events::ExEvent>();
-  if (!ex || inTransition()) return;
+  // A screen on its way out (to the title) enters no hall.
+  if (!ex || inTransition() || getState() == vo::Constant::STATE_STOPPED) return;
   int idx = static_cast<int>(ex->data().number("idx"));
   if (idx < 1 || idx > static_cast<int>(bookKeys().size())) return;
   bookId_ = bookKeys()[static_cast<std::size_t>(idx - 1)];

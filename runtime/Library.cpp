@@ -7,12 +7,12 @@
 
 #include "runtime/MovieClip.h"
 #include "runtime/Trace.h"
+#include "runtime/content/SymbolLimits.h"
 #include "runtime/content/SymbolReader.h"
 
 namespace rt {
 namespace {
 constexpr const char* TRACE_NAME = "rt.Library";
-constexpr int MAX_NESTING = 64;
 }  // namespace
 
 void applyPlacementTransform(DisplayObject& object, const PlacementTransform& t) {
@@ -68,6 +68,7 @@ bool Library::loadSymbolFolder(const std::string& relativeFolder) {
 bool Library::loadText(const std::string& file, const std::string& text) {
   SymbolFile read = SymbolReader::read(file, text);
   for (auto& def : read.symbols) symbols_[def->name] = std::move(def);
+  containment_.clear();
   for (const auto& fault : read.faults) trace(TRACE_NAME, "malformed symbol file " + fault.describe());
   return read.faults.empty();
 }
@@ -90,19 +91,44 @@ std::shared_ptr<const SymbolDefinition> Library::symbol(const std::string& name)
   return it == symbols_.end() ? nullptr : it->second;
 }
 
+void Library::reportOnce(const std::string& line) {
+  if (reported_.insert(line).second) trace(TRACE_NAME, line);
+}
+
+const std::vector<std::string>& Library::containment(const std::string& name) {
+  auto it = containment_.find(name);
+  if (it == containment_.end())
+    it = containment_.emplace(name, selfContainment(name, [this](const std::string& n) { return symbol(n); })).first;
+  return it->second;
+}
+
 std::shared_ptr<DisplayObject> Library::create(const std::string& name) {
-  // A symbol that holds itself, directly or further down, would otherwise build forever.
-  static int depth = 0;
-  if (depth >= MAX_NESTING) {
-    if (reportedUnknown_.insert(name).second) trace(TRACE_NAME, "symbol " + name + " nests too deep, left out");
+  // One creation is the outermost create and every create made while it runs: its content children and whatever
+  // their set-up hooks create. Depth and count are both bounded, so no content can build without end.
+  if (depth_ == 0) {
+    creationRoot_ = name;
+    built_ = 0;
+  }
+  if (depth_ >= SymbolLimits::MAX_NESTING) {
+    reportOnce("symbol " + name + " nests too deep, left out");
+    return nullptr;
+  }
+  if (built_ >= SymbolLimits::MAX_INSTANCES) {
+    reportOnce("creating " + creationRoot_ + " builds more than " + std::to_string(SymbolLimits::MAX_INSTANCES) +
+               " objects; the rest left out");
+    return nullptr;
+  }
+  auto def = symbol(name);
+  if (def && !containment(name).empty()) {
+    reportOnce("symbol " + name + " contains itself (" + describeChain(containment(name)) + "), left out");
     return nullptr;
   }
   struct Nesting {
-    Nesting() { ++depth; }
+    explicit Nesting(int& d) : depth(d) { ++depth; }
     ~Nesting() { --depth; }
-  } nesting;
+    int& depth;
+  } nesting(depth_);
   auto cls = classes_.find(name);
-  auto def = symbol(name);
   std::shared_ptr<DisplayObject> object;
   if (cls != classes_.end()) {
     object = cls->second();
@@ -110,9 +136,10 @@ std::shared_ptr<DisplayObject> Library::create(const std::string& name) {
     object = std::make_shared<MovieClip>();
   }
   if (!object) {
-    if (reportedUnknown_.insert(name).second) trace(TRACE_NAME, "unknown class name " + name);
+    reportOnce("unknown class name " + name);
     return nullptr;
   }
+  ++built_;
   if (def) {
     object->applySymbol(def);
     buildContent(*object, *def);
@@ -147,7 +174,8 @@ std::shared_ptr<DisplayObject> Library::createPlaced(const Placement& placement,
 void Library::reset() {
   contentRoot_.clear();
   symbols_.clear();
-  reportedUnknown_.clear();
+  containment_.clear();
+  reported_.clear();
   classes_ = staticClasses_;
 }
 

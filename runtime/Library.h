@@ -4,6 +4,10 @@
 // children, then calls its onCreated(). Building content children is the library's: a container shows its
 // frame-1 children for good, a clip's timeline asks the library for the child of each placement it enters.
 //
+// One creation (the outermost create and every create made while it runs) nests at most SymbolLimits::MAX_NESTING
+// deep and builds at most MAX_INSTANCES objects; past either the rest is left out with a trace line. A symbol that
+// contains itself at any depth (A places B, B places A) is never created.
+//
 // Game classes register with RT_REGISTER_CLASS(qualified.Name, CppClass) at namespace scope in their .cpp file.
 // Tests register with Library::instance().registerClass at run time; reset() forgets those and the content.
 #pragma once
@@ -47,7 +51,8 @@ class Library {
   bool hasClass(const std::string& qualifiedName) const;
 
   std::shared_ptr<const SymbolDefinition> symbol(const std::string& name) const;
-  // Null (reported once per name) when neither a class nor a symbol has the name.
+  // Null (reported once per name) when neither a class nor a symbol has the name, when the symbol contains itself,
+  // or when the creation it belongs to is over its depth or instance cap.
   std::shared_ptr<DisplayObject> create(const std::string& name);
   template <class T>
   std::shared_ptr<T> createAs(const std::string& name) {
@@ -56,7 +61,7 @@ class Library {
   // The instance of one placement on `frame`: created, named and placed. Null when the name makes nothing.
   std::shared_ptr<DisplayObject> createPlaced(const Placement& placement, int frame);
 
-  // Forgets the content, the content root, the names already reported and the classes registered at run time.
+  // Forgets the content, the content root, the faults already reported and the classes registered at run time.
   void reset();
 
  private:
@@ -64,12 +69,19 @@ class Library {
   bool loadText(const std::string& file, const std::string& text);
   // The content children of a fresh object made from `def`.
   void buildContent(DisplayObject& object, const SymbolDefinition& def);
+  void reportOnce(const std::string& line);
+  // The chain by which a symbol contains itself, empty when it does not; kept until the symbols change.
+  const std::vector<std::string>& containment(const std::string& name);
 
   std::string contentRoot_;
   std::map<std::string, Factory> staticClasses_;
   std::map<std::string, Factory> classes_;
   std::map<std::string, std::shared_ptr<const SymbolDefinition>> symbols_;
-  std::set<std::string> reportedUnknown_;
+  std::map<std::string, std::vector<std::string>> containment_;
+  std::set<std::string> reported_;  // trace lines already written, each written once
+  int depth_ = 0;                   // creates running, one inside the other
+  std::string creationRoot_;        // the outermost of them
+  std::size_t built_ = 0;           // objects it has built so far
 };
 
 template <class T>

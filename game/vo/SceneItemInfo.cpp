@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/core/Singletons.h"
+#include "game/ui/base/IHall.h"
 #include "game/ui/base/ISceneItem.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "runtime/Library.h"
@@ -70,6 +71,13 @@ std::shared_ptr<rt::DisplayObject> SceneItemInfo::fetchOrMake(const ItemRecord& 
     if (!person) {
       rt::trace(TRACE, "skipped " + config.c + " " + config.n + ": no character of that number");
       return nullptr;
+    }
+    // A character that another hall still records leaves that hall, record and display both, so that it is in one
+    // hall only.
+    if (auto old = person->getSceneInfo(); old && old->containerPtr()) {
+      auto layer = old->containerPtr();
+      if (auto hall = std::dynamic_pointer_cast<ui::base::IHall>(layer->parent())) hall->removeItem(person);
+      if (person->parent() == layer) layer->removeChild(person);
     }
     person->doAction(ui::base::Action::NotInPanel);
     return person;

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "runtime/Json.h"
+#include "runtime/content/SymbolLimits.h"
+
 namespace rt {
 namespace {
 using nlohmann::json;
@@ -232,8 +235,8 @@ std::shared_ptr<const SymbolDefinition> symbolDefinition(const std::string& name
   auto def = std::make_shared<SymbolDefinition>();
   def->name = name;
   const double frames = number(s, "frames", 1, at);
-  if (frames < 1 || frames != static_cast<int>(frames))
-    throw FormatError(at + "/frames", "expected a whole number >= 1");
+  if (frames < 1 || frames > SymbolLimits::MAX_FRAMES || frames != static_cast<int>(frames))
+    throw FormatError(at + "/frames", "expected a whole number from 1 to " + std::to_string(SymbolLimits::MAX_FRAMES));
   def->frames = static_cast<int>(frames);
   if (s.contains("bounds")) def->bounds = box(s["bounds"], at + "/bounds");
   if (s.contains("art")) {
@@ -247,6 +250,8 @@ std::shared_ptr<const SymbolDefinition> symbolDefinition(const std::string& name
   if (s.contains("children")) {
     const json& children = s["children"];
     if (!children.is_array()) throw FormatError(at + "/children", "expected an array");
+    if (children.size() > SymbolLimits::MAX_CHILDREN)
+      throw FormatError(at + "/children", "more than " + std::to_string(SymbolLimits::MAX_CHILDREN) + " children");
     for (std::size_t i = 0; i < children.size(); ++i)
       def->children.push_back(placement(children[i], def->frames, at + "/children/" + std::to_string(i), unknown));
   }
@@ -289,13 +294,13 @@ SymbolFile SymbolReader::read(const std::string& file, const std::string& text) 
   auto fault = [&](std::string place, std::string what, std::string symbol = {}) {
     out.faults.push_back({file, std::move(place), std::move(what), std::move(symbol)});
   };
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    fault(lineAndColumn(text, e.byte ? e.byte - 1 : 0), "not JSON");
+  JsonError error;
+  std::optional<json> parsed = parseBounded(text, SymbolLimits::MAX_JSON_DEPTH, &error);
+  if (!parsed) {
+    fault(lineAndColumn(text, error.byte), error.message);
     return out;
   }
+  const json& doc = *parsed;
   if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object()) {
     fault("/symbols", "expected an object of symbols");
     return out;

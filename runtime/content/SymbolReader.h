@@ -4,7 +4,8 @@
 // A file is {"version": 1, "symbols": {...}}. A missing or unknown version, text that is not JSON, or no object of
 // symbols is a fault of the whole file, and none of its symbols is read. A symbol with a bad value or a field the
 // format does not have (a misspelt "scalex") is a fault with the JSON pointer of that field, and that symbol is
-// left out; the file's other symbols are read.
+// left out; the file's other symbols are read. Text nested deeper than SymbolLimits::MAX_JSON_DEPTH is refused
+// like text that is not JSON, and a symbol over the frame or child cap (SymbolLimits) is left out.
 #pragma once
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "runtime/Library.h"
 #include "runtime/MovieClip.h"
+#include "runtime/content/SymbolLimits.h"
 
 using namespace rt;
 
@@ -132,6 +133,74 @@ INSTANTIATE_TEST_SUITE_P(
                       "test.Typo"},
         MalformedCase{"no_version.json", {"at /version: missing format version"}, "", "test.Unversioned"},
         MalformedCase{"future_version.json", {"at /version: unknown format version 2"}, "", "test.Later"}));
+
+// A symbol that contains itself at any depth, on any frame, is never created: without the check a symbol placing
+// itself twice builds 2^64 objects within the depth limit. A symbol that merely holds one keeps a gap.
+TEST_F(LibraryTest, ASymbolThatContainsItselfIsRefusedWithItsChain) {
+  struct Case {
+    const char* name;
+    const char* chain;  // of the symbol refused
+  };
+  const Case cases[] = {{"test.Mirror", "test.Mirror > test.Mirror"},
+                        {"test.Ping", "test.Ping > test.Pong > test.Ping"},
+                        {"test.Late", "test.Late > test.Back > test.Late"}};
+  ASSERT_TRUE(lib.loadSymbols("self_containing.json"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::testing::TraceCapture traces;
+    EXPECT_EQ(lib.create(c.name), nullptr);
+    EXPECT_EQ(lib.create(c.name), nullptr);
+    EXPECT_EQ(traces.countContaining(std::string("[rt.Library] symbol ") + c.name + " contains itself (" + c.chain +
+                                     "), left out"),
+              1u);
+  }
+  rt::testing::TraceCapture traces;
+  auto frame = lib.createAs<MovieClip>("test.Frame");
+  ASSERT_TRUE(frame);
+  EXPECT_NE(frame->getChildByName("plain"), nullptr);
+  EXPECT_EQ(frame->getChildByName("ping"), nullptr);
+}
+
+std::size_t countObjects(const DisplayObject& o) {
+  std::size_t n = 1;
+  if (auto* c = const_cast<DisplayObject&>(o).asContainer())
+    for (const auto& child : c->children()) n += countObjects(*child);
+  return n;
+}
+
+// One creation builds at most MAX_INSTANCES objects however its content fans out (here 1 + 10 + ... + 10^4).
+TEST_F(LibraryTest, OneCreationStopsAtTheInstanceCap) {
+  ASSERT_TRUE(lib.loadSymbols("instance_cap.json"));
+  rt::testing::TraceCapture traces;
+  auto wide = lib.create("test.Wide");
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(countObjects(*wide), SymbolLimits::MAX_INSTANCES);
+  EXPECT_EQ(traces.countContaining("[rt.Library] creating test.Wide builds more than " +
+                                   std::to_string(SymbolLimits::MAX_INSTANCES) + " objects; the rest left out"),
+            1u);
+  // The cap counts one creation, not the run: the next one starts again.
+  auto tier = lib.create("test.Tier3");
+  ASSERT_TRUE(tier);
+  EXPECT_EQ(countObjects(*tier), 11u);
+  EXPECT_EQ(traces.lines.size(), 1u);
+}
+
+// A symbol file nested hundreds of thousands of levels deep is one trace line, and the library goes on.
+TEST_F(LibraryTest, AFileNestedTooDeepIsOneTraceLine) {
+  const auto root = testing_support::tempDir("library-deep");
+  testing_support::writeFile(root / "deep.json", R"({"version": 1, "symbols": {"test.Deep": {"bounds": )" +
+                                                     std::string(300000, '[') + std::string(300000, ']') + "}}}");
+  lib.setContentRoot(root.string());
+  rt::testing::TraceCapture traces;
+  EXPECT_FALSE(lib.loadSymbols("deep.json"));
+  ASSERT_EQ(traces.lines.size(), 1u);
+  EXPECT_NE(traces.lines[0].find("[rt.Library] malformed symbol file " + (root / "deep.json").string() +
+                                 " at line 1, column "),
+            std::string::npos)
+      << traces.lines[0];
+  EXPECT_NE(traces.lines[0].find("nested deeper than"), std::string::npos) << traces.lines[0];
+  EXPECT_EQ(lib.symbol("test.Deep"), nullptr);
+}
 
 TEST_F(LibraryTest, ResetKeepsStaticRegistrationsAndDropsTestOnes) {
   lib.registerClass("test.Temp", [] { return std::make_shared<Sprite>(); });

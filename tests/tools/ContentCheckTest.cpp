@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"symbols/selectpage.json", "\"scaleX\"", "\"scalex\"",
               "/symbols/ui.SelectPage/children/7/scalex: unknown field"},
         Fault{"symbols/title.json", "\"version\": 1", "\"version\": 2", "/version: unknown format version 2"},
+        Fault{"symbols/loading.json", "\"frames\": 135", "\"frames\": 2000000000",
+              "/symbols/ui.LoadingAnimation/frames: expected a whole number from 1 to 10000"},
+        Fault{"symbols/selectpage.json", "\"symbol\": \"ui.select.HallButton1\"", "\"symbol\": \"ui.SelectPage\"",
+              "/symbols/ui.SelectPage/children/0/symbol: symbol contains itself: ui.SelectPage > ui.SelectPage"},
         Fault{"symbols/title.json", "\"version\": 1,", "", "/version: missing format version"},
         Fault{"symbols/effects.json", "9.4046", "9.40456403667957",
               "/symbols/DuanZaoFlashStar/art/0/points/1/0: number 9.40456403667957 has more than 6 decimals"},
@@ -93,5 +97,54 @@ INSTANTIATE_TEST_SUITE_P(
               "/routes/2/file: no fixture lookups.json"},
         Fault{"standin/routes.json", "\"dir\": \"promo\"", "\"dir\": \"promo\", \"dirs\": \"x\"",
               "/folders/0/dirs: unknown field"}));
+
+// Symbol files that only the whole pack shows at fault, added to a copy of the pack: a symbol that contains itself
+// through another, and one whose creation fans out past the library's instance cap.
+TEST(ContentCheckCopy, SymbolsOverTheCreationCapsAreNamed) {
+  struct Case {
+    const char* fixture;  // under tests/runtime/fixtures
+    const char* reported;
+  };
+  const Case cases[] = {
+      {"self_containing.json",
+       "/symbols/test.Ping/children/0/symbol: symbol contains itself: test.Ping > test.Pong > "
+       "test.Ping"},
+      {"self_containing.json",
+       "/symbols/test.Late/children/0/symbol: symbol contains itself: test.Late > test.Back > "
+       "test.Late"},
+      {"instance_cap.json", "/symbols/test.Wide/children: one creation builds more than 10000 objects"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const fs::path root = copyOfThePack("content-check-caps");
+    fs::copy_file(fs::path(MUSEUM_SOURCE_DIR) / "tests/runtime/fixtures" / c.fixture, root / "symbols" / c.fixture);
+    const CheckRun run = runCheck(root);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find((root / "symbols" / c.fixture).string() + " at " + c.reported), std::string::npos)
+        << run.output;
+  }
+}
+
+// Nesting deep enough to exhaust the parser's stack is refused before parsing, in every file the check reads.
+TEST(ContentCheckCopy, AFileNestedTooDeepIsOneFault) {
+  const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* place;
+  };
+  const Case cases[] = {{"symbols/title.json", "\"version\": 1,", " at line 2, column "},
+                        {"settings.json", "{", " at /: "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path root = copyOfThePack("content-check-deep");
+    breakFile(root / c.file, c.from, std::string(c.from) + "\"deep\": " + deep + ",");
+    const CheckRun run = runCheck(root);
+    EXPECT_EQ(run.status, 1) << run.output.substr(0, 2000);
+    const auto at = run.output.find((root / c.file).string() + c.place);
+    ASSERT_NE(at, std::string::npos) << run.output.substr(0, 2000);
+    EXPECT_NE(run.output.find("nested deeper than 64 levels", at), std::string::npos) << run.output.substr(0, 2000);
+  }
+}
 
 }  // namespace

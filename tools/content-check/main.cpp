@@ -8,21 +8,24 @@
 // library module sound/module.json and the files it names, settings.json (every key one the game reads, of the
 // type it reads), and the stand-in service's standin/routes.json with the fixtures and folders it names. Numbers
 // anywhere in these files carry at most six decimals, so that float noise such as 2.4492935982947065e-15 cannot
-// creep back in.
+// creep back in. No file nests deeper than the symbol files may (SymbolLimits::MAX_JSON_DEPTH), no symbol contains
+// itself, and no symbol's creation builds more objects than the library allows.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "runtime/Json.h"
 #include "runtime/Library.h"
+#include "runtime/content/SymbolLimits.h"
 #include "runtime/content/SymbolReader.h"
 
 namespace {
@@ -86,12 +89,13 @@ class Check {
   std::optional<json> readJson(const fs::path& file) {
     auto text = readText(file);
     if (!text) return std::nullopt;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) {
-      fault(file, "", "not JSON");
+    rt::JsonError error;
+    std::optional<json> doc = rt::parseBounded(*text, rt::SymbolLimits::MAX_JSON_DEPTH, &error);
+    if (!doc) {
+      fault(file, "", error.message);
       return std::nullopt;
     }
-    noise(file, doc, "");
+    noise(file, *doc, "");
     return doc;
   }
 
@@ -129,6 +133,12 @@ class Check {
         fault(file, at + "/" + rt::jsonPointerToken(key), "unknown field");
   }
 
+  static std::string firstPlacementOf(const rt::SymbolDefinition& def, const std::string& symbol) {
+    for (std::size_t i = 0; i < def.children.size(); ++i)
+      if (def.children[i].symbol == symbol) return std::to_string(i);
+    return "0";
+  }
+
   void symbols() {
     const fs::path folder = root_ / "symbols";
     std::vector<fs::path> files;
@@ -145,24 +155,36 @@ class Check {
       std::vector<std::shared_ptr<const rt::SymbolDefinition>> symbols;
     };
     std::vector<Read> read;
-    std::set<std::string> names;
+    std::map<std::string, std::shared_ptr<const rt::SymbolDefinition>> defs;
     for (const auto& file : files) {
       auto text = readText(file);
       if (!text) continue;
       rt::SymbolFile f = rt::SymbolReader::read(file.string(), *text);
       for (const auto& fl : f.faults) fault(file, fl.place, fl.what);
-      if (json doc = json::parse(*text, nullptr, false); !doc.is_discarded()) noise(file, doc, "");
-      for (const auto& def : f.symbols) names.insert(def->name);
+      if (auto doc = rt::parseBounded(*text, rt::SymbolLimits::MAX_JSON_DEPTH)) noise(file, *doc, "");
+      for (const auto& def : f.symbols) defs[def->name] = def;
       read.push_back({file, std::move(f.symbols)});
     }
     // What a symbol refers to: every placed name makes something, every picture is in the pack.
     const rt::Library& library = rt::Library::instance();
-    for (const auto& [file, defs] : read) {
-      for (const auto& def : defs) {
+    const rt::SymbolLookup lookup = [&](const std::string& name) {
+      auto it = defs.find(name);
+      return it == defs.end() ? nullptr : it->second;
+    };
+    for (const auto& [file, fileDefs] : read) {
+      for (const auto& def : fileDefs) {
         const std::string at = "/symbols/" + rt::jsonPointerToken(def->name);
+        // The library refuses both; reported at the symbol's first placement on the way.
+        if (auto chain = rt::selfContainment(def->name, lookup); !chain.empty()) {
+          fault(file, at + "/children/" + firstPlacementOf(*def, chain[1]) + "/symbol",
+                "symbol contains itself: " + rt::describeChain(chain));
+        } else if (rt::contentInstances(def->name, lookup) > rt::SymbolLimits::MAX_INSTANCES) {
+          fault(file, at + "/children",
+                "one creation builds more than " + std::to_string(rt::SymbolLimits::MAX_INSTANCES) + " objects");
+        }
         for (std::size_t i = 0; i < def->children.size(); ++i) {
           const std::string& name = def->children[i].symbol;
-          if (!names.count(name) && !library.hasClass(name))
+          if (!defs.count(name) && !library.hasClass(name))
             fault(file, at + "/children/" + std::to_string(i) + "/symbol", "no symbol or class named " + name);
         }
         if (!def->art) continue;
