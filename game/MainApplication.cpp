@@ -332,6 +332,9 @@ void MainApplication::onActive(bool active) {
     ticker->setPaused(true);
   } else {
     sound->autoMute(false);
+    // An ad's silence never outlives the ad: back in front with no interstitial or rewarded ad open, nothing is
+    // left for it to cover (the native side may close an app-open ad without saying so).
+    if (!controller::AdmobController::getInstance()->hasAd()) sound->adMute(false);
     ticker->setPaused(false);
     controller::sound::SoundHintController::getInstance()->reactive();
     if (curActivity_) curActivity_->onResume();
