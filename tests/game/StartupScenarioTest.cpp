@@ -243,6 +243,51 @@ TEST(StartupScenario, TheTitleComesOnceWhicheverOfLoadingAndSoundLibraryEndsLast
   }
 }
 
+// The splash ad waits on iOS for the store to say that this version is live, and elsewhere for nothing; without
+// it the title follows the loading screen at once, and no app-open ad shows for the rest of the run.
+TEST(StartupScenario, TheSplashAdComesOnlyWhenTheRunningVersionIsLive) {
+  struct Case {
+    const char* name;
+    const char* platform;
+    bool storeUnreachable;
+    bool splash;
+  };
+  const Case cases[] = {
+      {"iOS, the store lists this version", "ios", false, true},
+      {"iOS, the store cannot be asked", "ios", true, false},
+      {"Android", "android", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shell s(gametest::GameOptions{.platform = c.platform});
+    shelltest::RefusedSite refused;
+    if (c.storeUnreachable) {
+      std::string base = refused.url();
+      core::env().settings->set("endpoints.storeLookup", base.substr(0, base.size() - 1));
+    }
+    auto ads =
+        shelltest::installRecording(xtens::admob::EXTENSION_ID, "ads", std::make_shared<std::vector<std::string>>());
+    ads->answers["isOpenAdReady"] = true;
+    ads->answers["isInBackground"] = true;
+    s.start();
+    ASSERT_TRUE(shelltest::stepUntil(
+        s.g, [&] { return s.app->isLoadingComplete() && s.app->isSdLoaded(); }, 15000));
+    EXPECT_EQ(ads->count("showSplash"), c.splash ? 1u : 0u);
+    if (c.splash) {
+      s.g.host.step(24);
+      EXPECT_EQ(s.screens(), Screens{"loading"}) << "the title waits for the splash";
+      ads->postStatus("LOGGING", "AD|SplashComplete");
+      s.g.host.step();
+    }
+    EXPECT_TRUE(s.onTitle());
+
+    s.setActive(false);
+    s.setActive(true);
+    s.g.host.stepFor(200);
+    EXPECT_EQ(ads->count("showOpenAd"), c.splash ? 1u : 0u);
+  }
+}
+
 TEST(StartupScenario, BackgroundPausesTheTitleMutesAndFreezesTheTicker) {
   Shell s;
   s.start();
