@@ -36,11 +36,6 @@ namespace {
 
 constexpr const char* TAG = "MainApplication";
 
-// Each start-up call leaves a line, so that a run's start can be read back in order.
-void step(std::string_view what) {
-  rt::trace(TAG, std::string("start-up: ") + std::string(what));
-}
-
 // Analytics and ad caching must never stop the start-up.
 template <class F>
 void guarded(std::string_view what, F&& f) {
@@ -79,7 +74,6 @@ void MainApplication::onCreated() {
 void MainApplication::init() {
   if (initDone_ || !stage()) return;
   initDone_ = true;
-  step("MouseTouch.init");
   MouseTouch::init();
   loadSoundLibrary();
   // The stage is never scaled by the runtime: every screen lays itself out through the screen model.
@@ -108,7 +102,6 @@ void MainApplication::loadSoundLibrary() {
     app->isSdLoaded_ = true;
     app->checkLoaded();
   };
-  step("load sound library");
   if (modules) {
     modules->loadContent("sound", done);
   } else {
@@ -119,11 +112,9 @@ void MainApplication::loadSoundLibrary() {
 void MainApplication::onNetworkOK() {
   if (networkFound_) return;
   networkFound_ = true;
-  step("GameData.init");
   vo::GameData::init();
   vo::GameData::stage() = core::env().stage;
   std::weak_ptr<MainApplication> weak = self();
-  step("ATT.onReady");
   controller::ATT::getInstance()->onReady([weak] {
     if (auto app = weak.lock()) app->initLater();
   });
@@ -134,10 +125,7 @@ void MainApplication::initLater() {
   servicesStarted_ = true;
   startServices();
 
-  guarded("ad caching", [] {
-    step("AdmobController.initAds");
-    controller::AdmobController::getInstance()->initAds();
-  });
+  guarded("ad caching", [] { controller::AdmobController::getInstance()->initAds(); });
 
   auto app = self();
   rt::Stage* s = stage();
@@ -155,7 +143,6 @@ void MainApplication::initLater() {
   hintLayer_->setMouseChildren(false);
   addChild(hintLayer_);
 
-  step("SoundHintController.init");
   controller::sound::SoundHintController::getInstance()->init(*s);
 
   addEventListener<MainApplication>(events::msg::LOAD_COMPLETED, app, [](MainApplication& a, rt::Event&) {
@@ -163,14 +150,12 @@ void MainApplication::initLater() {
     a.checkLoaded();
   });
 
-  step("CrossPromo");
   addChild(ui::CrossPromo::getInstance());
 
   applyStageSize();
   s->addEventListener<MainApplication>(rt::events::RESIZE, app,
                                        [](MainApplication& a, rt::Event&) { a.applyStageSize(); });
 
-  step("Loading");
   container_->addChild(rt::Library::instance().create("ui.Loading"));
   // "RequestAds" from the quiz module and "MapQuit" have no receiver here: they rise and are left alone.
 }
@@ -180,16 +165,10 @@ void MainApplication::startServices() {
   const std::string storeId = settings ? settings->getString("app.storeId") : std::string();
   const std::string appId = settings ? settings->getString("app.id") : std::string();
 
-  guarded("analytics", [] {
-    step("LogApp.init");
-    LogApp::getInstance()->init();
-  });
-  step("CPManager.start");
+  guarded("analytics", [] { LogApp::getInstance()->init(); });
   controller::CPManager::getInstance()->start();
-  step("VersionChecker.start");
   // The store id is a setting a user file can change; a malformed one turns the version check off, not the game.
   guarded("version check", [&] { apps::VersionChecker::getInstance()->start(storeId); });
-  step("RateController.init");
   std::int64_t storeNumber = 0;
   try {
     storeNumber = std::stoll(storeId);
@@ -197,18 +176,13 @@ void MainApplication::startServices() {
     rt::trace(TAG, "the store id is not a number: " + storeId);
   }
   controller::RateController::getInstance()->init(storeNumber, appId);
-  step("Ticker.init");
   core::Ticker::getInstance()->init(shared());
-  step("ScreenSolution.init");
   controller::ScreenSolution::getInstance()->init(DESIGN_WIDTH, DESIGN_HEIGHT);
-  step("GPStatus.check");
   controller::GPStatus::getInstance()->check();
   auto ads = controller::AdmobController::getInstance();
   // An ad on screen silences the game under its own reason, apart from the window's.
   ads->setMuteHook([](bool muted) { controller::sound::SoundCtrller::getInstance()->adMute(muted); });
-  step("AdmobController.init");
   ads->init();
-  step("AdmobController.initSplash");
   ads->initSplash();
 }
 
@@ -227,13 +201,11 @@ void MainApplication::checkLoaded() {
   if (!apps::VersionChecker::getInstance()->isAvaliable()) {
     show();
   } else {
-    step("AdmobController.showSplash");
     controller::AdmobController::getInstance()->showSplash(show);
   }
 }
 
 void MainApplication::showStart() {
-  step("showStart");
   apps::VersionChecker::getInstance()->startShowHint();
   ui::CrossPromo::getInstance()->setVisible(true);
   container_->removeChildren();
@@ -332,6 +304,9 @@ void MainApplication::onActive(bool active) {
     ticker->setPaused(true);
   } else {
     sound->autoMute(false);
+    // An ad's silence never outlives the ad: back in front with no interstitial or rewarded ad open, nothing is
+    // left for it to cover (the native side may close an app-open ad without saying so).
+    if (!controller::AdmobController::getInstance()->hasAd()) sound->adMute(false);
     ticker->setPaused(false);
     controller::sound::SoundHintController::getInstance()->reactive();
     if (curActivity_) curActivity_->onResume();

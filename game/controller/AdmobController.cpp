@@ -188,8 +188,10 @@ void AdmobController::onBridgeEvent(NexoAdmobEvent& e) {
   if (type == NexoAdmobEvent::AD_DISMISSED) {
     hasAd_ = false;
     lastCloseAd_ = nowMs();
+    // Whatever kind the native side says it closed (an app-open ad reports a type of its own), the ad's silence
+    // ends with it.
+    mute(false);
     if (e.adType == "Interstitial") {
-      mute(false);
       if (isVideo_) {
         isVideoComplete_ = true;
         finishVideo();
@@ -197,7 +199,6 @@ void AdmobController::onBridgeEvent(NexoAdmobEvent& e) {
         resume();
       }
     } else if (e.adType == "Video" || e.adType == "Video2") {
-      mute(false);
       finishVideo();
     }
   } else if (type == NexoAdmobEvent::AD_REWARDED) {

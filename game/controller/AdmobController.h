@@ -26,7 +26,8 @@ class AdmobController : public std::enable_shared_from_this<AdmobController> {
   using Callback = std::function<void()>;
   using VideoCallback = std::function<void(const std::string& requestCode, bool completed)>;
   // Mutes (true) or unmutes (false) the game's sound for an ad on screen. The shell points it at the sound
-  // controller's ad reason; unset, ads leave the sound alone.
+  // controller's ad reason; unset, ads leave the sound alone. Every dismissal unmutes, whatever type the native
+  // side reports for the ad it closed.
   using MuteHook = std::function<void(bool muted)>;
 
   static std::shared_ptr<AdmobController> getInstance();

@@ -15,8 +15,8 @@ TEST(EffectClips, EachClipEndsItselfOnItsEndFrame) {
     bool leavesItsParent;  // otherwise it tells its owner and stays
   };
   const Case cases[] = {
-      {"TPL_DUAN_ZAO_ANI", DuanZaoAni::END_FRAME, true},
-      {"SmokePuffAni", SmokePuffAni::END_FRAME, true},
+      {"TPL_DUAN_ZAO_ANI", 18, true},
+      {"SmokePuffAni", 7, true},
       {"BalloonBomb", 0, false},
   };
   for (const Case& c : cases) {
