@@ -1,5 +1,7 @@
 #include "platform/Json.h"
 
+#include "runtime/Json.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,33 +20,14 @@ const nlohmann::json& nullNode() {
 }  // namespace
 
 nlohmann::json parseBoundedJson(std::string_view text, std::string* error, std::size_t maxDepth) {
-  auto refuse = [&](std::string why) {
-    if (error) *error = std::move(why);
+  rt::JsonError why;
+  auto value = rt::parseBounded(text, maxDepth, &why);
+  if (!value) {
+    if (error) *error = why.message == "not JSON" ? "not valid JSON" : why.message;
     return nlohmann::json(nlohmann::json::value_t::discarded);
-  };
-  // The brackets outside strings give the depth. A string is read as the parser reads it (a backslash takes
-  // the next byte), so the scan and the parser agree up to the first syntax error, where parsing stops anyway.
-  std::size_t depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return refuse("nested deeper than " + std::to_string(maxDepth) + " levels");
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
   }
-  auto value = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return refuse("not valid JSON");
   if (error) error->clear();
-  return value;
+  return std::move(*value);
 }
 
 bool withinJsonDepth(const nlohmann::json& value, std::size_t maxDepth) {
