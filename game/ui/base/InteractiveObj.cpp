@@ -110,18 +110,6 @@ void InteractiveObj::stopJudging() {
   if (judge_) judge_->stop();
 }
 
-void InteractiveObj::listenTicker() {
-  if (tickerListening_) return;
-  tickerListening_ = true;
-  core::Ticker::getInstance()->addListener(&InteractiveObj::onTick, self());
-}
-
-void InteractiveObj::releaseTicker() {
-  if (!tickerListening_) return;
-  tickerListening_ = false;
-  core::Ticker::getInstance()->removeListener(&InteractiveObj::onTick, self());
-}
-
 void InteractiveObj::onTick(core::Record& r) {
   if (!reborning_ || !bornInfo_) return;
   bornInfo_->times += r.number("dt");
@@ -251,7 +239,7 @@ void InteractiveObj::destroy() {
   pending_.reset();
   stopJudging();
   reborning_ = false;
-  releaseTicker();
+  rebornTicks_.reset();
   motion_.halt();
   rt::TweenEngine::getInstance().killTweensOf(shared(), false);
 }
@@ -369,12 +357,12 @@ void InteractiveObj::reborn() {
   home->addChild(keep);
   bornInfo_->times = 0;
   reborning_ = true;
-  listenTicker();
+  if (!rebornTicks_.active()) rebornTicks_ = core::Ticker::getInstance()->subscribe(&InteractiveObj::onTick, self());
 }
 
 void InteractiveObj::endReborn() {
   reborning_ = false;
-  releaseTicker();
+  rebornTicks_.reset();
   const rt::Point birth{x(), y()};
   setY(y() - REBORN_DROP);
   setVisible(true);

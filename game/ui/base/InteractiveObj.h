@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/MouseTouch.h"
+#include "game/core/Listener.h"
 #include "game/core/Record.h"
 #include "game/ui/base/Action.h"
 #include "game/ui/base/IDropHandler.h"
@@ -126,8 +127,6 @@ class InteractiveObj : public SceneClip {
 
   void onPress(rt::Event& e);
   void onTick(core::Record& r);
-  void listenTicker();
-  void releaseTicker();
   void stopJudging();
   void endReborn();
   // The touch scale (with the selected rotation) goes through one tween at a time; a new touch action finishes the
@@ -142,7 +141,7 @@ class InteractiveObj : public SceneClip {
   std::shared_ptr<PressJudge> judge_;
   rt::TweenRef scaleTween_;
   rt::ListenerId addedListener_ = 0;
-  bool tickerListening_ = false;  // while respawning
+  core::Subscription rebornTicks_;  // the ticker's steps while respawning
   // The press being judged.
   std::shared_ptr<vo::TouchedPointItem> pending_;
   bool dragged_ = false;
