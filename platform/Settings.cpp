@@ -69,7 +69,7 @@ void Settings::applyArgs(const std::vector<std::string>& args) {
       continue;
     auto eq = item.find('=');
     if (eq == std::string::npos || eq == 0) {
-      rt::trace(TAG, "ignored --set " + item + ": expected key=value");
+      rt::warn(TAG, "ignored --set " + item + ": expected key=value");
       continue;
     }
     set(std::string_view(item).substr(0, eq), std::string_view(item).substr(eq + 1));
@@ -95,7 +95,7 @@ Settings Settings::load(const Sources& src) {
   if (!user.empty() && std::filesystem::exists(user)) s.overlayFile(user);
 
   if (const char* extra = env("MUSEUM_SETTINGS"); extra && *extra) {
-    if (!s.overlayFile(extra)) rt::trace(TAG, std::string("could not read MUSEUM_SETTINGS file ") + extra);
+    if (!s.overlayFile(extra)) rt::warn(TAG, std::string("could not read MUSEUM_SETTINGS file ") + extra);
   }
   s.applyArgs(src.args);
   return s;
