@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/MovieClip.h"
 #include "runtime/PointerEvent.h"
 #include "runtime/Stage.h"
-#include "runtime/host/HeadlessHost.h"
 #include "runtime/host/Player.h"
 #include "runtime/render/Shapes.h"
 #include "runtime/render/TextField.h"
