@@ -2,6 +2,9 @@
 // frame rate) as one JSON document: content/settings.json, overlaid in order by the user's settings file, the
 // file named by the MUSEUM_SETTINGS environment variable, and `--set key=value` options on the command line.
 // Keys are dotted paths ("app.storeId"). No secret lives in code: API keys are empty unless a file supplies them.
+// Every known setting has a type and a range (texts, the probe list, the frame rate 1..120, the network limits,
+// the data folder as one plain folder name); a source giving a wrong value is traced once with the key and the
+// value used instead: what the earlier sources gave, else the setting's default.
 #pragma once
 
 #include <filesystem>
@@ -35,7 +38,7 @@ class Settings {
 
   // Overlays one file (a JSON object) member by member, nested objects merged. Returns false when unreadable.
   bool overlayFile(const std::filesystem::path& file);
-  // Sets one dotted key. When the key already holds text, the value stays text ("0123456789" keeps its zero);
+  // Sets one dotted key. When the key holds or takes text, the value stays text ("0123456789" keeps its zero);
   // otherwise a value that reads as JSON (numbers, true, lists) is taken as such, anything else as text.
   void set(std::string_view key, std::string_view value);
   // Applies "--set key=value" and "--set=key=value" options; other arguments are left to their owners.

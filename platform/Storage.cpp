@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "platform/Json.h"
 #include "runtime/Trace.h"
 
 namespace platform {
@@ -56,46 +56,52 @@ bool LocalStore::getBool(std::string_view key, bool def) const {
 }
 
 void LocalStore::read() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;  // a new store
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream ss;
-  if (in) ss << in.rdbuf();
-  auto value =
-      in ? nlohmann::json::parse(ss.str(), nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
-  if (value.is_discarded() || !value.is_object()) {
-    rt::trace(TAG, "store " + name_ + " is unreadable or corrupt; reading it as empty");
+  auto file = readJsonFile(file_, MAX_STORE_BYTES);
+  if (file.missing) return;  // a new store
+  if (file.ok() && !file.value.is_object()) file.problem = "holds no JSON object";
+  if (!file.problem.empty()) {
+    rt::trace(TAG, "store " + name_ + " " + file.problem + "; reading it as empty");
     data_ = nlohmann::json::object();
     return;
   }
-  data_ = std::move(value);
+  data_ = std::move(file.value);
 }
 
 bool LocalStore::flush() {
-  std::string bytes = data_.dump();
-  std::string tmp = file_.string() + ".tmp";
-  auto fail = [&](const char* step) {
-    rt::trace(TAG,
-              "could not write store " + name_ + " (" + step + ": " + std::strerror(errno) + "); kept the old file");
+  auto fail = [&](const std::string& why) {
+    // Say what is on disk now, not what should be: the file there is the one from before this write.
+    std::error_code ec;
+    const bool before = std::filesystem::symlink_status(file_, ec).type() != std::filesystem::file_type::not_found;
+    rt::trace(TAG, "could not write store " + name_ + " (" + why + "); " +
+                       (before ? "what was on disk is unchanged" : "it has no file on disk yet"));
     return false;
   };
+  if (!withinJsonDepth(data_)) return fail("values nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
+  std::string bytes = data_.dump();
+  if (bytes.size() > MAX_STORE_BYTES) return fail(std::to_string(bytes.size()) + " bytes is more than a store holds");
+  auto sysFail = [&](const char* step) { return fail(std::string(step) + ": " + std::strerror(errno)); };
+
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("create");
+  // Each write has a temporary file of its own (this process, this write), so two copies of the game writing
+  // one store never write into the same temporary file; the last rename wins whole.
+  static std::atomic<unsigned> writes{0};
+  std::string tmp = file_.string() + "." + std::to_string(::getpid()) + "." + std::to_string(++writes) + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return sysFail("create");
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
   int saved = errno;
   ::close(fd);
   if (!ok) {
     ::unlink(tmp.c_str());
     errno = saved;
-    return fail("write");
+    return sysFail("write");
   }
   if (::rename(tmp.c_str(), file_.c_str()) != 0) {
     saved = errno;
     ::unlink(tmp.c_str());
     errno = saved;
-    return fail("rename");
+    return sysFail("rename");
   }
   // Make the rename itself durable.
   int dir = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

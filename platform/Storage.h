@@ -1,6 +1,8 @@
 // Local key-value storage: named stores whose values survive restarts. Each store is one JSON object in
-// <root>/<name>.json; flush() writes it at once and atomically (temporary file, fsync, rename), so a failed
-// write leaves the previous file as it was. A corrupt or unreadable store reads as empty, with one trace line.
+// <root>/<name>.json; flush() writes it at once and atomically (a temporary file of its own, fsync, rename), so
+// a failed write leaves the previous file as it was and two writers never tear it. A store is read only from a
+// regular file of at most MAX_STORE_BYTES nesting at most MAX_JSON_DEPTH levels; anything else (corrupt,
+// unreadable, a FIFO, a device, a folder) reads as empty, with one trace line, and the next write replaces it.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +13,9 @@
 #include <string_view>
 
 namespace platform {
+
+// The largest store read or written; the game's stores hold a few short values.
+constexpr std::size_t MAX_STORE_BYTES = 1024 * 1024;
 
 class LocalStore {
  public:
@@ -27,8 +32,9 @@ class LocalStore {
   void remove(std::string_view key) { data_.erase(std::string(key)); }
   void clear() { data_ = nlohmann::json::object(); }
 
-  // Writes the store now. False (and one trace line) when the write failed; the file then keeps its
-  // previous contents and the values set in memory stay for this run.
+  // Writes the store now. False (and one trace line saying what is on disk) when the write failed, or when the
+  // values nest too deep or outgrow MAX_STORE_BYTES; the file then keeps its previous contents (or there still
+  // is none) and the values set in memory stay for this run.
   bool flush();
 
  private:

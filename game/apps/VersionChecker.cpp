@@ -15,6 +15,7 @@ namespace apps {
 namespace {
 
 constexpr const char* STORE = "ava_check";
+constexpr const char* TAG = "apps.VersionChecker";
 
 long long partValue(const std::string& part) {
   long long value = 0;
@@ -90,15 +91,18 @@ void VersionChecker::start(const std::string& appId) {
       [weak](const platform::JsonReader& reply) {
         auto self = weak.lock();
         if (!self) return;
-        auto first = reply["results"].at(0);
-        if (reply["results"].size() >= 1 && first.has("version")) {
-          self->log("check complete");
-          self->onReply(first["version"].asString());
+        auto version = reply["results"].at(0)["version"];
+        if (!version.isString()) {
+          rt::trace(TAG, "store lookup reply has no text results[0].version; nothing changes");
+          return;
         }
+        self->log("check complete");
+        self->onReply(version.asString());
       },
       [weak](ReplyFailure why, const std::string& message) {
         auto self = weak.lock();
         if (!self) return;
+        rt::trace(TAG, "store lookup failed (" + message + "); nothing changes");
         self->log(why == ReplyFailure::Parse ? "json parse error " + message : message);
       });
 }

@@ -7,6 +7,10 @@
 
 namespace controller {
 
+namespace {
+constexpr const char* TAG = "controller.CPManager";
+}  // namespace
+
 std::shared_ptr<CPManager> CPManager::getInstance() {
   return core::Singletons::get<CPManager>();
 }
@@ -20,18 +24,36 @@ void CPManager::start() {
   std::string url = apps::serviceAddress("endpoints.makerService", "paths.crossPromo") + "?app_id=" + appId +
                     "&platform=" + (apps::isAndroidDevice() ? "android" : "ios") + "&r=" + apps::noCacheValue();
   std::weak_ptr<CPManager> weak = weak_from_this();
-  apps::getJson(url, [weak](const platform::JsonReader& reply) {
-    if (auto self = weak.lock()) self->onFeed(reply);
-  });
+  apps::getJson(
+      url,
+      [weak](const platform::JsonReader& reply) {
+        if (auto self = weak.lock()) self->onFeed(reply);
+      },
+      [](apps::ReplyFailure, const std::string& message) {
+        rt::trace(TAG, "cross-promotion request failed (" + message + "); no tiles this run");
+      });
 }
 
 void CPManager::onFeed(const platform::JsonReader& reply) {
-  if (!reply.isObject()) return;
+  auto apps = reply["apps"];
+  if (!reply.isObject() || !reply["baseUrl"].isString() || !apps.isArray()) {
+    rt::trace(TAG, "cross-promotion feed lacks a text \"baseUrl\" or a list \"apps\"; no tiles this run");
+    return;
+  }
   const std::string base = reply.getString("baseUrl");
   std::vector<CpTile> tiles;
-  auto apps = reply["apps"];
-  for (std::size_t i = 0; i < apps.size(); ++i)
-    tiles.push_back({base + apps.at(i).getString("icon"), apps.at(i).getString("link")});
+  std::size_t skipped = 0;
+  for (std::size_t i = 0; i < apps.size(); ++i) {
+    auto app = apps.at(i);
+    const auto link = app["link"];
+    if (!app["icon"].isString() || !(link.isNull() || link.isString())) {
+      ++skipped;
+      continue;
+    }
+    tiles.push_back({base + app.getString("icon"), link.asString()});
+  }
+  if (skipped > 0)
+    rt::trace(TAG, "skipped " + std::to_string(skipped) + " cross-promotion apps without a text \"icon\" and \"link\"");
   tiles_ = std::move(tiles);
 
   if (!apps::isIOSDevice()) {
@@ -77,7 +99,10 @@ void CPManager::loadNext() {
     self->queue_.pop_front();
     self->loading_ = false;
     self->loadNext();
-    if (result.ok && done.callback) done.callback(result.image);
+    if (!result.ok)
+      rt::trace(TAG, "picture " + done.url + " did not load (" + result.error + "); skipped");
+    else if (done.callback)
+      done.callback(result.image);
   });
 }
 

@@ -3,8 +3,17 @@
 #include "game/apps/WebService.h"
 #include "game/core/Env.h"
 #include "game/core/Singletons.h"
+#include "runtime/Trace.h"
 
 namespace controller {
+
+namespace {
+constexpr const char* TAG = "controller.GPStatus";
+
+const char* onOff(bool on) {
+  return on ? "on" : "off";
+}
+}  // namespace
 
 std::shared_ptr<GPStatus> GPStatus::getInstance() {
   return core::Singletons::get<GPStatus>();
@@ -19,7 +28,10 @@ GPStatus::GPStatus() {
     store_->set("status", "off");
     store_->flush();
   }
-  status_ = store_->getString("status") == "on";
+  const auto& stored = store_->data()["status"];
+  if (stored != "on" && stored != "off")
+    rt::trace(TAG, "stored switch " + stored.dump() + " is neither \"on\" nor \"off\"; counting it as off");
+  status_ = stored == "on";
 }
 
 void GPStatus::check() {
@@ -30,16 +42,29 @@ void GPStatus::check() {
   std::string url = apps::serviceAddress("endpoints.makerService", "paths.storeStatus") + "?id=" + descriptor.id() +
                     "." + descriptor.versionNumber() + "&r=" + apps::noCacheValue();
   std::weak_ptr<GPStatus> weak = weak_from_this();
-  apps::getJson(url, [weak](const platform::JsonReader& reply) {
-    auto self = weak.lock();
-    if (!self || !reply.has("status")) return;
-    const auto& value = reply["status"].raw();
-    if (self->store_) {
-      self->store_->set("status", value);
-      self->store_->flush();
-    }
-    self->status_ = value.is_string() && value.get<std::string>() == "on";
-  });
+  apps::getJson(
+      url,
+      [weak](const platform::JsonReader& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!reply.has("status")) {
+          rt::trace(TAG,
+                    std::string("store-status reply carries no \"status\"; the switch stays ") + onOff(self->status_));
+          return;
+        }
+        // Only the switch's position is kept from the reply, never the reply's value itself.
+        const auto value = reply["status"];
+        if (!value.isString()) rt::trace(TAG, "store-status reply's \"status\" is not text; counting it as off");
+        self->status_ = value.asString() == "on";
+        if (self->store_) {
+          self->store_->set("status", onOff(self->status_));
+          self->store_->flush();
+        }
+      },
+      [weak](apps::ReplyFailure, const std::string& message) {
+        if (auto self = weak.lock())
+          rt::trace(TAG, "store-status request failed (" + message + "); the switch stays " + onOff(self->status_));
+      });
 }
 
 bool GPStatus::isAvaliable() const {

@@ -16,7 +16,8 @@ class GPStatus : public std::enable_shared_from_this<GPStatus> {
   GPStatus();
 
   // Everywhere but iOS: asks the service ("id" = application id + "." + version number, "r" no-cache) and
-  // stores its "status". Errors and replies without "status" leave everything as it was.
+  // stores "on" when its "status" is "on", else "off". Failures and replies without "status" leave everything
+  // as it was, with one trace line.
   void check();
   // On Android the last answer was "on"; elsewhere true.
   bool isAvaliable() const;

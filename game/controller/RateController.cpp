@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <regex>
 
 #include "game/apps/CAlert.h"
 #include "game/apps/WebService.h"
 #include "game/core/Env.h"
 #include "game/core/Singletons.h"
+#include "runtime/Trace.h"
 
 namespace controller {
 
@@ -48,6 +51,7 @@ void RateController::init(std::int64_t iosId, const std::string& googlePlayId) {
   if (!env.settings || !env.storage) return;
   alert_ = apps::CAlert::service();
   store_ = env.storage->open("rate");
+  forgetBadAnswer();
 
   std::string descriptor = platform::ApplicationDescriptor::fromSettings(*env.settings).text();
   std::smatch m;
@@ -64,6 +68,22 @@ void RateController::init(std::int64_t iosId, const std::string& googlePlayId) {
 
   lang_ = static_cast<int>(apps::dialogLanguage());
   ready_ = true;
+}
+
+void RateController::forgetBadAnswer() {
+  if (!store_ || !store_->has("stamp")) return;
+  const auto& data = store_->data();
+  auto whole = [&](const char* key, double low, double high) {
+    auto it = data.find(key);
+    if (it == data.end() || !it->is_number()) return false;
+    const double v = it->get<double>();
+    return std::isfinite(v) && v == std::trunc(v) && v >= low && v <= high;
+  };
+  // The stamp is a time in seconds; `times` is -1 (rated) or the later answer's delay.
+  if (whole("stamp", 0, 1e12) && whole("times", -1, std::numeric_limits<int>::max())) return;
+  rt::trace("controller.RateController", "stored answer " + data.dump() + " is not valid; the prompt asks again");
+  for (const char* key : {"stamp", "times", "version"}) store_->remove(key);
+  store_->flush();
 }
 
 bool RateController::isRated() const {

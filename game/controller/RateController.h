@@ -44,6 +44,9 @@ class RateController : public std::enable_shared_from_this<RateController> {
   int lang() const { return lang_; }
 
  private:
+  // A stored answer a corrupted or hand-edited store holds (a stamp or count that is no whole number in range)
+  // is traced and forgotten, so the prompt asks again.
+  void forgetBadAnswer();
   void answer(bool rateNow);
 
   bool ready_ = false;

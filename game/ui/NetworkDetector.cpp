@@ -52,7 +52,9 @@ void NetworkDetector::startProbes() {
   http_ = e.http;
   const double interval = e.settings ? e.settings->getNumber("network.probeIntervalMs", 3000) : 3000;
   std::weak_ptr<NetworkDetector> weak = std::static_pointer_cast<NetworkDetector>(shared());
-  for (const std::string& url : SERVERS()) {
+  const auto sites = SERVERS();
+  if (sites.empty()) rt::trace(TAG, "no probe sites in network.probeSites: the network cannot be probed");
+  for (const std::string& url : sites) {
     if (netAvailable_) break;
     auto monitor = std::make_unique<platform::NetworkMonitor>(*http_, url, interval);
     monitor->onStatus([weak](bool available) {
@@ -77,7 +79,12 @@ void NetworkDetector::placeOnce() {
 }
 
 void NetworkDetector::onStatus(bool available) {
-  if (netAvailable_ || !available) return;
+  if (netAvailable_) return;
+  if (!available) {
+    if (!reportedOffline_) rt::trace(TAG, "no probe site answers yet; probing on");
+    reportedOffline_ = true;
+    return;
+  }
   netAvailable_ = true;
   stop();
   setVisible(false);

@@ -56,6 +56,7 @@ class NetworkDetector : public rt::MovieClip {
   std::vector<rt::FrameSubscription> probing_;
   std::vector<Waiting> listeners_;
   bool netAvailable_ = false;
+  bool reportedOffline_ = false;  // the first failed probe was traced
   bool placed_ = false;
 };
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "game/core/Env.h"
 #include "game/core/Singletons.h"
 #include "game/vo/OSInfo.h"
+#include "runtime/Trace.h"
 
 namespace vo {
 
@@ -39,7 +42,18 @@ void countLaunch() {
     store->set("count", 0);
     store->flush();
   }
-  const int count = static_cast<int>(store->getNumber("count")) + 1;
+  // A count the store cannot hold as a launch count (not a whole number from 0 up, or at the top of the range)
+  // starts again at this launch.
+  int count = 1;
+  const auto stored = store->data().find("count");
+  if (stored != store->data().end()) {
+    const bool whole = stored->is_number() && std::isfinite(stored->get<double>()) &&
+                       stored->get<double>() == std::trunc(stored->get<double>());
+    if (whole && stored->get<double>() >= 0 && stored->get<double>() < std::numeric_limits<int>::max())
+      count = static_cast<int>(stored->get<double>()) + 1;
+    else
+      rt::trace("vo.GameData", "launch count " + stored->dump() + " is not a count; counting again from 1");
+  }
   store->set("count", count);
   store->flush();
   state().playCount = count;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <map>
 
 #include "TestSupport.h"
@@ -125,4 +127,105 @@ TEST(ApplicationDescriptor, TextCarriesTheVersionForSimpleReaders) {
   EXPECT_NE(text.find("<versionNumber>1.2</versionNumber>"), std::string::npos);
   EXPECT_NE(text.find("<id>com.brightkilnworks.fernvaleatrium</id>"), std::string::npos);
   EXPECT_EQ(text.find("<Atrium>"), std::string::npos);
+}
+
+// A careless edit of the user's settings file: every known setting of the wrong type or out of its range is
+// traced once with its key and the value used instead, which is what the shipped settings give.
+TEST(Settings, WrongTypesAndRangesFallBackToTheShippedValues) {
+  const std::vector<std::string> shippedProbes = {"https://www.devicemaker.example/", "https://www.search-one.example/",
+                                                  "https://www.search-two.example/"};
+  struct Case {
+    const char* key;
+    std::string given;  // the JSON the user file gives the key
+    nlohmann::json used;
+  } cases[] = {
+      {"network.probeSites", R"("https://a.example/")", shippedProbes},
+      {"network.probeSites", R"([1, 2])", shippedProbes},
+      {"network.probeSites", R"([])", shippedProbes},
+      {"network.maxReplyBytes", "1e30", 4194304},
+      {"network.maxReplyBytes", "-1", 4194304},
+      {"network.maxImageBytes", "\"big\"", 2097152},
+      {"network.probeIntervalMs", "\"often\"", 3000},
+      {"network.totalTimeoutMs", "0", 15000},
+      {"endpoints.makerService", "5", "https://service.brightkilnworks.example"},
+      {"paths.storeStatus", "[\"/gpinfo/\"]", "/gpinfo/"},
+      {"app.storeId", "3000000002", "3000000001"},
+      {"app.frameRate", "100000", 24},
+      {"app.frameRate", "0", 24},
+      {"app.frameRate", "\"fast\"", 24},
+      {"app.dataFolder", "7", "fernvale-atrium"},
+      {"app.dataFolder", R"("/tmp/elsewhere")", "fernvale-atrium"},
+      {"app.dataFolder", R"("../elsewhere")", "fernvale-atrium"},
+      {"app.dataFolder", R"("a/b")", "fernvale-atrium"},
+      {"app.dataFolder", R"("..")", "fernvale-atrium"},
+      {"app.dataFolder", R"("")", "fernvale-atrium"},
+      {"ads.android.inter", "false", "adnet-app-pub-1111222233334444/4000000002"},
+      {"device.multitouch", "\"yes\"", nullptr},  // not shipped: left out, its reader's default applies
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.given);
+    auto dir = freshDir("settings-wrong");
+    // The key as nested objects: "a.b" = v becomes {"a": {"b": v}}.
+    std::string key = c.key, text = c.given;
+    for (auto dot = key.rfind('.'); dot != std::string::npos; dot = key.rfind('.')) {
+      text = "{\"" + key.substr(dot + 1) + "\": " + text + "}";
+      key.resize(dot);
+    }
+    writeFile(dir / "user.json", "{\"" + key + "\": " + text + "}");
+    testing_support::TraceCapture traces;
+    auto s = Settings::load({.contentRoot = MUSEUM_CONTENT_DIR, .userFile = dir / "user.json", .env = envOf({})});
+    EXPECT_EQ(s.get(c.key).raw(), c.used);
+    ASSERT_EQ(traces.countContaining("[platform.Settings]"), 1u);
+    EXPECT_EQ(traces.countContaining(std::string(c.key) + ": "), 1u);
+    EXPECT_EQ(traces.countContaining("; using " + (c.used.is_null() ? "nothing" : c.used.dump())), 1u);
+  }
+}
+
+TEST(Settings, WrongValuesOnTheCommandLineAndInAWholeGroupAreRefusedToo) {
+  testing_support::TraceCapture traces;
+  auto s = Settings::load(
+      {.contentRoot = MUSEUM_CONTENT_DIR,
+       .userFile = "/nonexistent",
+       .args = {"museum", "--set", "app.frameRate=100000", "--set", "network=off", "--set", "app.storeId=42"},
+       .env = envOf({})});
+  EXPECT_EQ(s.getNumber("app.frameRate"), 24);
+  EXPECT_EQ(s.getNumber("network.maxReplyBytes"), 4194304);  // the group was put back whole
+  EXPECT_EQ(s.getString("app.storeId"), "42");               // a store id is text, even from the command line
+  EXPECT_EQ(traces.countContaining("[platform.Settings] app.frameRate: 100000"), 1u);
+  EXPECT_EQ(traces.countContaining("[platform.Settings] network: \"off\""), 1u);
+
+  // Without shipped values to go back to, a wrong value is left out and its readers use their defaults.
+  Settings bare;
+  bare.set("network.probeSites", "https://a.example/");
+  EXPECT_TRUE(bare.getStringList("network.probeSites").empty());
+  EXPECT_FALSE(bare.get("network").has("probeSites"));
+}
+
+// Settings files that are no settings at all are skipped whole, with a line saying why.
+TEST(Settings, HostileSettingsFilesAreSkipped) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* trace;
+  } cases[] = {
+      {"nested 300000 levels deep",
+       [](auto& f) { writeFile(f, "{\"app\": " + std::string(300000, '[') + std::string(300000, ']') + "}"); },
+       "nested deeper than 128 levels"},
+      {"a FIFO", [](auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "not a regular file"},
+      {"a link to /dev/zero", [](auto& f) { std::filesystem::create_symlink("/dev/zero", f); }, "not a regular file"},
+      {"a folder", [](auto& f) { std::filesystem::create_directories(f); }, "not a regular file"},
+      {"larger than 1 MiB",
+       [](auto& f) { writeFile(f, "{\"app\": {\"name\": \"" + std::string(1024 * 1024, 'x') + "\"}}"); },
+       "larger than 1048576 bytes"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dir = freshDir("settings-hostile");
+    c.make(dir / "user.json");
+    testing_support::TraceCapture traces;
+    auto s = Settings::load({.contentRoot = MUSEUM_CONTENT_DIR, .userFile = dir / "user.json", .env = envOf({})});
+    EXPECT_EQ(s.getString("app.name"), "Fernvale Atrium");
+    EXPECT_EQ(traces.countContaining("[platform.Settings] ignored " + (dir / "user.json").string()), 1u);
+    EXPECT_EQ(traces.countContaining(c.trace), 1u);
+  }
 }

@@ -111,3 +111,60 @@ TEST(StandinService, ProgramPrintsItsPortAndStopsOnSigterm) {
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+// Routes files of the wrong shape: the service names the file and the field (as a JSON pointer) and stops with
+// status 1, without installing anything.
+TEST(StandinService, RoutesFilesOfTheWrongShapeNameTheFieldAndExitWithOne) {
+  struct Case {
+    const char* routes;
+    const char* field;
+  } cases[] = {
+      {R"([])", "(the whole file): should be an object"},
+      {R"({"routes": {"path": "/a"}})", "/routes: should be a list"},
+      {R"({"routes": ["/a"]})", "/routes/0: should be an object"},
+      {R"({"routes": [{"path": "/a", "file": "a.json"}, {"path": 5, "file": "a.json"}]})",
+       "/routes/1/path: should be text"},
+      {R"({"routes": [{"path": "/a"}]})", "/routes/0/file: is missing"},
+      {R"({"routes": [{"path": "/a", "file": ["a.json"]}]})", "/routes/0/file: should be text"},
+      {R"({"routes": [{"path": "/a", "file": "a.json", "type": 1}]})", "/routes/0/type: should be text"},
+      {R"({"routes": [{"path": "/a", "file": "a.json", "query": "id"}]})", "/routes/0/query: should be a list"},
+      {R"({"routes": [{"path": "/a", "file": "a.json", "query": ["id", 2]}]})", "/routes/0/query/1: should be text"},
+      {R"({"folders": [{"prefix": "/promo/", "dir": 3}]})", "/folders/0/dir: should be text"},
+      {R"({"folders": 7})", "/folders: should be a list"},
+      {R"({"routes": [)", "(the whole file): is not JSON"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.routes);
+    auto dir = testing_support::freshDir("standin-routes");
+    testing_support::writeFile(dir / "routes.json", c.routes);
+    testing_support::writeFile(dir / "a.json", "{}");
+    const std::string expected = (dir / "routes.json").string() + ": " + c.field;
+
+    httplib::Server server;
+    std::string error;
+    EXPECT_FALSE(standin::installRoutes(server, dir, &error));
+    EXPECT_EQ(error.rfind(expected, 0), 0u) << error;
+
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    std::string fixtures = dir.string();
+    std::vector<char*> argv = {const_cast<char*>(MUSEUM_STANDIN_BIN), const_cast<char*>("--fixtures"), fixtures.data(),
+                               nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, MUSEUM_STANDIN_BIN, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(err[1]);
+    std::string said;
+    char ch;
+    while (read(err[0], &ch, 1) == 1) said += ch;
+    close(err[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    EXPECT_NE(said.find(expected), std::string::npos) << said;
+  }
+}

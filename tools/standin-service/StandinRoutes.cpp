@@ -25,6 +25,39 @@ std::string withBase(std::string body, const httplib::Request& req) {
   return body;
 }
 
+// What each member of routes.json must be: the first wrong one, as "<JSON pointer>: <what it should be>".
+std::string misshapen(const nlohmann::json& doc) {
+  using json = nlohmann::json;
+  if (!doc.is_object()) return "(the whole file): should be an object";
+  auto textAt = [](const json& obj, const char* key, bool required, const std::string& at) -> std::string {
+    auto it = obj.find(key);
+    if (it == obj.end()) return required ? at + "/" + key + ": is missing (should be text)" : "";
+    return it->is_string() && !it->get_ref<const std::string&>().empty() ? "" : at + "/" + key + ": should be text";
+  };
+  for (const char* list : {"routes", "folders"}) {
+    auto it = doc.find(list);
+    if (it == doc.end()) continue;
+    const std::string at = std::string("/") + list;
+    if (!it->is_array()) return at + ": should be a list";
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      const auto& item = (*it)[i];
+      const std::string here = at + "/" + std::to_string(i);
+      if (!item.is_object()) return here + ": should be an object";
+      const bool route = std::string(list) == "routes";
+      const std::pair<const char*, bool> fields[] = {
+          {route ? "path" : "prefix", true}, {route ? "file" : "dir", true}, {route ? "type" : "dir", false}};
+      for (const auto& [key, required] : fields)
+        if (auto why = textAt(item, key, required, here); !why.empty()) return why;
+      if (auto q = item.find("query"); q != item.end()) {
+        if (!q->is_array()) return here + "/query: should be a list of text";
+        for (std::size_t k = 0; k < q->size(); ++k)
+          if (!(*q)[k].is_string()) return here + "/query/" + std::to_string(k) + ": should be text";
+      }
+    }
+  }
+  return "";
+}
+
 std::string typeOf(const std::filesystem::path& p) {
   auto ext = p.extension().string();
   if (ext == ".png") return "image/png";
@@ -37,13 +70,15 @@ std::string typeOf(const std::filesystem::path& p) {
 
 bool installRoutes(httplib::Server& server, const std::filesystem::path& fixtures, std::string* error) {
   std::string text;
-  if (!readFile(fixtures / "routes.json", text)) {
+  const auto routesFile = fixtures / "routes.json";
+  if (!readFile(routesFile, text)) {
     if (error) *error = "no routes.json in " + fixtures.string();
     return false;
   }
   auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    if (error) *error = "routes.json is not a JSON object";
+  std::string why = doc.is_discarded() ? "(the whole file): is not JSON" : misshapen(doc);
+  if (!why.empty()) {
+    if (error) *error = routesFile.string() + ": " + why;
     return false;
   }
   for (auto& r : doc.value("routes", nlohmann::json::array())) {

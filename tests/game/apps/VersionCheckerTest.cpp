@@ -122,6 +122,28 @@ TEST(VersionChecker, LookupReplyDecidesLivenessAndTheUpdateAlert) {
   }
 }
 
+// Broken lookups leave the checker as it was (not live, no new version), each with one trace line.
+TEST(VersionChecker, BrokenLookupsAreTracedAndChangeNothing) {
+  auto cases = servicetest::commonBrokenReplies();
+  cases.push_back({"no results", servicetest::BrokenReply::Body, R"({"resultCount": 0, "results": []})"});
+  cases.push_back({"results as an object", servicetest::BrokenReply::Body, R"({"results": {"version": "2.0"}})"});
+  cases.push_back({"a numeric version", servicetest::BrokenReply::Body, R"({"results": [{"version": 2.0}]})"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    servicetest::BrokenService broken("ios", c, "/lookup");
+    auto& g = broken.g;
+    auto checker = VersionChecker::getInstance();
+    gametest::TraceCapture trace;
+    checker->start(STORE_ID);
+    ASSERT_TRUE(servicetest::pumpRequests(g));
+    EXPECT_FALSE(checker->isAvaliable());
+    EXPECT_FALSE(checker->hasNewVersion());
+    EXPECT_FALSE(platform::Storage(g.dataDir / "store").open("ava_check")->has("version"));
+    EXPECT_EQ(trace.countContaining("[apps.VersionChecker] store lookup"), 1u);
+    EXPECT_EQ(trace.countContaining("nothing changes"), 1u);
+  }
+}
+
 TEST(VersionChecker, UpdateAlertShowsOnceWhenTheTitleAllowsIt) {
   struct Case {
     const char* name;

@@ -98,6 +98,7 @@ TEST(CPManager, PicturesLoadOneAtATimeInQueueOrderAndFailuresAreSkipped) {
   EXPECT_EQ(trace.countContaining("[ICONLoader] load icon"), 1u) << "only the first starts";
   ASSERT_TRUE(servicetest::pumpUntil(f.g, [&] { return f.cp->queuedPictures() == 0; }));
   EXPECT_EQ(loaded, (std::vector<std::string>{"app2", "app1"}));
+  EXPECT_EQ(trace.countContaining("[controller.CPManager] picture "), 2u) << "each failed picture is traced";
   EXPECT_EQ(f.service.paths(),
             (std::vector<std::string>{"/promo/app2.png", "/promo/missing.png", "/gpinfo/", "/promo/app1.png"}));
 }
@@ -128,6 +129,46 @@ TEST(CPManager, FeedErrorsLeaveTheStripEmpty) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(cp->queuedPictures(), 0u);
   }
+}
+
+// Broken feeds leave the strip empty, each with one trace line.
+TEST(CPManager, BrokenFeedsAreTracedAndLeaveTheStripEmpty) {
+  auto cases = servicetest::commonBrokenReplies();
+  cases.push_back({"apps as text", servicetest::BrokenReply::Body, R"({"baseUrl": "http://x", "apps": "app1"})"});
+  cases.push_back({"a numeric baseUrl", servicetest::BrokenReply::Body, R"({"baseUrl": 5, "apps": []})"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    servicetest::BrokenService broken("android", c, "/appinfo/getUnityInfo/");
+    auto& g = broken.g;
+    auto cp = CPManager::getInstance();
+    int calls = 0;
+    cp->getCps([&](const std::vector<CpTile>&) { ++calls; });
+    gametest::TraceCapture trace;
+    cp->start();
+    ASSERT_TRUE(servicetest::pumpRequests(g));
+    EXPECT_FALSE(cp->tiles().has_value());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(cp->queuedPictures(), 0u);
+    EXPECT_EQ(trace.countContaining("[controller.CPManager] cross-promotion "), 1u);
+    EXPECT_EQ(trace.countContaining("no tiles this run"), 1u);
+  }
+}
+
+// Apps of the wrong shape are skipped, with one trace line for them all; the rest of the feed stands.
+TEST(CPManager, AppsOfTheWrongShapeAreSkipped) {
+  gametest::GameHost g(on("ios"), "cp-shape");
+  servicetest::WebService service;
+  service.startReplying("/appinfo/getUnityInfo/", R"({"baseUrl": "http://x/", "apps": [
+      {"icon": "a.png", "link": "http://x/a"}, {"icon": 7}, "b.png", {"icon": "c.png", "link": {"to": 1}},
+      {"icon": "d.png"}]})");
+  servicetest::pointEndpointsAt(service.base());
+  auto cp = CPManager::getInstance();
+  gametest::TraceCapture trace;
+  cp->start();
+  ASSERT_TRUE(servicetest::pumpRequests(g));
+  ASSERT_TRUE(cp->tiles().has_value());
+  EXPECT_EQ(*cp->tiles(), (std::vector<CpTile>{{"http://x/a.png", "http://x/a"}, {"http://x/d.png", ""}}));
+  EXPECT_EQ(trace.countContaining("[controller.CPManager] skipped 3 cross-promotion apps"), 1u);
 }
 
 }  // namespace

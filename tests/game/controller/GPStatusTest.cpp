@@ -51,7 +51,8 @@ TEST(GPStatus, ReplyUpdatesTheSwitchOnlyWhenItCarriesAStatus) {
   const Case cases[] = {
       {"on", "off", R"({"status":"on"})", 200, false, true, "on"},
       {"off", "on", R"({"status":"off"})", 200, false, false, "off"},
-      {"another value is kept and counts as off", "on", R"({"status":"paused"})", 200, false, false, "paused"},
+      {"another value counts and is stored as off", "on", R"({"status":"paused"})", 200, false, false, "off"},
+      {"a status that is no text is stored as off", "on", R"({"status":{"nested":"on"}})", 200, false, false, "off"},
       {"no status", "on", R"({"state":"off"})", 200, false, true, "on"},
       {"not JSON", "on", "status=off", 200, false, true, "on"},
       {"server error", "on", R"({"status":"off"})", 503, false, true, "on"},
@@ -72,6 +73,44 @@ TEST(GPStatus, ReplyUpdatesTheSwitchOnlyWhenItCarriesAStatus) {
     ASSERT_TRUE(servicetest::pumpRequests(g));
     EXPECT_EQ(gp->isAvaliable(), c.on);
     EXPECT_EQ(storedOnDisk(g)["status"], c.stored);
+  }
+}
+
+// Broken replies leave the switch as it was, with one trace line each; a stored switch that is neither "on" nor
+// "off" counts as off.
+TEST(GPStatus, BrokenRepliesAreTracedAndChangeNothing) {
+  auto cases = servicetest::commonBrokenReplies();
+  cases.push_back({"no status", servicetest::BrokenReply::Body, R"({"state": "off"})"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    servicetest::BrokenService broken("android", c, "/gpinfo/");
+    auto& g = broken.g;
+    auto store = core::env().storage->open("gpstatus");
+    store->set("ver", "1.0");
+    store->set("status", "on");
+    store->flush();
+    auto gp = GPStatus::getInstance();
+    gametest::TraceCapture trace;
+    gp->check();
+    ASSERT_TRUE(servicetest::pumpRequests(g));
+    EXPECT_TRUE(gp->isAvaliable());
+    EXPECT_EQ(storedOnDisk(g)["status"], "on");
+    EXPECT_EQ(trace.countContaining("[controller.GPStatus] store-status "), 1u);
+    EXPECT_EQ(trace.countContaining("the switch stays on"), 1u);
+  }
+}
+
+TEST(GPStatus, AStoredSwitchOtherThanOnOrOffCountsAsOff) {
+  for (const nlohmann::json& stored : {nlohmann::json("yes"), nlohmann::json(1), nlohmann::json::array({"on"})}) {
+    SCOPED_TRACE(stored.dump());
+    gametest::GameHost g(on("android"), "gp-stored");
+    auto store = core::env().storage->open("gpstatus");
+    store->set("ver", "1.0");
+    store->set("status", stored);
+    store->flush();
+    gametest::TraceCapture trace;
+    EXPECT_FALSE(GPStatus::getInstance()->isAvaliable());
+    EXPECT_EQ(trace.countContaining("[controller.GPStatus] stored switch"), 1u);
   }
 }
 

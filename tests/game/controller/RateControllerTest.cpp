@@ -183,4 +183,38 @@ TEST(RateController, WithoutAVersionOnlyAStoredNoneMatches) {
   EXPECT_TRUE(rate->isRated());
 }
 
+// Answers a corrupted or hand-edited store can hold: anything but a whole stamp and count in range is traced,
+// forgotten, and the prompt asks again.
+TEST(RateController, StoredAnswersAreRangeChecked) {
+  struct Case {
+    const char* name;
+    nlohmann::json stamp, times;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"rated", 1700000000, -1, false},
+      {"stamp 1e300", 1e300, -1, true},
+      {"stamp as text", "1700000000", -1, true},
+      {"negative stamp", -5, -1, true},
+      {"times 1e300", 1700000000, 1e300, true},
+      {"times -2", 1700000000, -2, true},
+      {"times as a list", 1700000000, nlohmann::json::array({-1}), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prompt p;
+    auto store = core::env().storage->open("rate");
+    store->set("stamp", c.stamp);
+    store->set("times", c.times);
+    store->set("version", "1.0.0");
+    store->flush();
+    auto rate = p.init();
+    EXPECT_EQ(p.trace.countContaining("[controller.RateController] stored answer"), c.asks ? 1u : 0u);
+    std::vector<int> codes;
+    rate->show([&](int code) { codes.push_back(code); });
+    EXPECT_EQ(p.dialog->pendingCount(), c.asks ? 1u : 0u);
+    EXPECT_EQ(p.storedOnDisk().contains("stamp"), !c.asks);
+  }
+}
+
 }  // namespace

@@ -100,6 +100,29 @@ class WebService {
       record(s);
     });
   }
+  // One route that answers only after the client has given up: silent for a while, or sending a JSON body one
+  // byte every 100 ms (at most 12 bytes; it stops once the client has hung up).
+  void startSlow(const std::string& path, bool trickle) {
+    server_.start([this, path, trickle](httplib::Server& s) {
+      s.Get(path, [trickle](const httplib::Request&, httplib::Response& res) {
+        if (!trickle) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(700));
+          res.set_content("{}", "application/json");
+          return;
+        }
+        res.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+          static const std::string body = R"({"status":"on"})";
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          if (offset >= 12 || !sink.write(body.data() + offset, 1)) {
+            sink.done();
+            return false;
+          }
+          return true;
+        });
+      });
+      record(s);
+    });
+  }
   std::string base() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
   std::vector<httplib::Params> requests() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -156,6 +179,66 @@ inline std::vector<std::string> storeLinksOpened(const gametest::TraceCapture& t
     if (auto at = l.find(mark); at != std::string::npos) out.push_back(l.substr(at + mark.size()));
   return out;
 }
+
+// A reply every web endpoint of the game must survive: traced once by its caller, the feature left as it was.
+struct BrokenReply {
+  enum Kind { Body, Refused, Silent, Trickle };
+  const char* name;
+  Kind kind;
+  std::string body{};
+  int status = 200;
+};
+
+// The HTTP client of these tests: a 1 MiB reply cap and a 300 ms limit, so that a silent service or a huge
+// body fails fast.
+inline constexpr std::size_t QUICK_REPLY_CAP = 1024 * 1024;
+
+// What breaks every endpoint alike; each endpoint's table adds the wrong shapes of its own reply.
+inline std::vector<BrokenReply> commonBrokenReplies() {
+  return {
+      {"garbage", BrokenReply::Body, "\x01\xfe not JSON at all"},
+      {"nested 200000 levels deep, under the reply cap", BrokenReply::Body,
+       std::string(200000, '[') + std::string(200000, ']')},
+      {"a huge body", BrokenReply::Body, "{\"pad\": \"" + std::string(QUICK_REPLY_CAP + 10, 'x') + "\"}"},
+      {"HTTP 500", BrokenReply::Body, R"({"status": "on", "results": [{"version": "9.9.9"}]})", 500},
+      {"no answer", BrokenReply::Silent},
+      {"a body trickling in a byte at a time", BrokenReply::Trickle},
+      {"nobody listening", BrokenReply::Refused},
+      {"a list, not an object", BrokenReply::Body, "[1, 2, 3]"},
+  };
+}
+
+// Swaps the game's HTTP client for a quick one (its subscription takes the place of the first one's).
+inline void useQuickHttp(gametest::GameHost& g) {
+  auto& e = core::env();
+  platform::HttpOptions quick;
+  quick.maxBytes = QUICK_REPLY_CAP;
+  quick.connectTimeoutMs = 300;
+  quick.totalTimeoutMs = 300;
+  e.http = std::make_shared<platform::HttpClient>(quick);
+  g.frames().http = g.host.stage().addFrameScheduler(*e.http);
+}
+
+// Points the endpoints at a service answering `reply` on `path` (or at nobody).
+inline void serveBroken(WebService& service, const BrokenReply& reply, const std::string& path) {
+  if (reply.kind == BrokenReply::Silent || reply.kind == BrokenReply::Trickle) {
+    service.startSlow(path, reply.kind == BrokenReply::Trickle);
+    pointEndpointsAt(service.base());
+    return;
+  }
+  serveOrRefuse(service, reply.kind == BrokenReply::Refused, path, reply.body, reply.status);
+}
+
+// A game on `platform` with the quick HTTP client, its endpoints pointed at a service answering `reply` on `path`.
+struct BrokenService {
+  BrokenService(const std::string& platform, const BrokenReply& reply, const std::string& path)
+      : g(on(platform), "broken-reply") {
+    useQuickHttp(g);
+    serveBroken(service, reply, path);
+  }
+  gametest::GameHost g;
+  WebService service;
+};
 
 inline std::string param(const httplib::Params& p, const std::string& key) {
   auto it = p.find(key);

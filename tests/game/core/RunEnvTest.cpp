@@ -40,11 +40,11 @@ TEST(RunEnvTest, TheSettingsReachTheDeviceAndTheWebClient) {
   testing_support::LoopbackServer server;
   server.start([](httplib::Server& s) {
     s.Get("/reply", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string(100, 'x'), "text/plain");
+      res.set_content(std::string(4000, 'x'), "text/plain");
     });
   });
   HeadlessRun run(
-      {"--set", "network.maxReplyBytes=16", "--set", "device.platform=android", "--set", "device.language=zh-CN"});
+      {"--set", "network.maxReplyBytes=2048", "--set", "device.platform=android", "--set", "device.language=zh-CN"});
   EXPECT_EQ(core::env().device.manufacturer, "Android Linux");
   EXPECT_EQ(core::env().device.language, "zh-CN");
   EXPECT_TRUE(core::env().device.multitouch);

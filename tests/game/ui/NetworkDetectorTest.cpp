@@ -54,6 +54,7 @@ TEST(NetworkDetector, WithoutAnyAnsweringSiteTheGateStays) {
   gametest::GameHost g({}, "gate-none");
   shelltest::RefusedSite a, b, c;
   Standin::setProbeSites(*core::env().settings, {a.url(), b.url(), c.url()});
+  gametest::TraceCapture trace;
   auto gate = NetworkDetector::getInstance();
   g.host.stage().addChild(gate);
   int calls = 0;
@@ -64,6 +65,7 @@ TEST(NetworkDetector, WithoutAnyAnsweringSiteTheGateStays) {
   EXPECT_TRUE(gate->visible());
   EXPECT_TRUE(gate->isPlaying());
   EXPECT_EQ(calls, 0);
+  EXPECT_EQ(trace.countContaining("[ui.NetworkDetector] no probe site answers yet"), 1u) << "traced once";
 }
 
 TEST(NetworkDetector, FitsTheStageOnceAndKeepsThatPlace) {

@@ -65,6 +65,32 @@ TEST(GameData, StoreWithoutVersionCountsAsFirstLaunch) {
   EXPECT_EQ(GameData::playCount(), 1);
 }
 
+// Launch counts a corrupted or hand-edited store can hold: a value the count cannot go on from starts the
+// count again at this launch, with one trace line.
+TEST(GameData, StoredLaunchCountsAreRangeChecked) {
+  struct Case {
+    const char* stored;  // the JSON of "count"
+    int playCount;
+    bool traced;
+  } cases[] = {
+      {"41", 42, false},        {"0", 1, false},    {"2147483646", 2147483647, false},
+      {"2147483647", 1, true},  {"1e300", 1, true}, {"-1", 1, true},
+      {"-2147483648", 1, true}, {"2.5", 1, true},   {"\"7\"", 1, true},
+      {"null", 1, true},        {"[3]", 1, true},   {"18446744073709551615", 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    gametest::GameHost g({.loadContent = false});
+    testing_support::writeFile(g.dataDir / "store" / (std::string(GameData::PLAY_COUNT_STORE) + ".json"),
+                               std::string("{\"version\": \"1\", \"count\": ") + c.stored + "}");
+    gametest::TraceCapture traces;
+    relaunch(g);
+    EXPECT_EQ(GameData::playCount(), c.playCount);
+    EXPECT_EQ(storeFile(g)["count"], c.playCount);
+    EXPECT_EQ(traces.countContaining("[vo.GameData] launch count"), c.traced ? 1u : 0u);
+  }
+}
+
 TEST(GameData, PlatformTests) {
   struct Case {
     const char* manufacturer;
