@@ -174,7 +174,7 @@ void keepValid(Json& doc, const Json& before) {
         spoiled.push_back(key);
         instead = "nothing (its default)";
       }
-      rt::trace(TAG, key + ": " + given + " " + why + "; using " + instead);
+      rt::warn(TAG, key + ": " + given + " " + why + "; using " + instead);
     });
     for (const auto& key : spoiled) {
       auto parts = splitKey(key);
@@ -205,7 +205,7 @@ bool Settings::overlayFile(const std::filesystem::path& file) {
   if (read.missing) return false;
   if (read.ok() && !read.value.is_object()) read.problem = "not a JSON object";
   if (!read.problem.empty()) {
-    rt::trace(TAG, "ignored " + file.string() + ": " + read.problem);
+    rt::warn(TAG, "ignored " + file.string() + ": " + read.problem);
     return false;
   }
   const Json before = doc_;
@@ -258,7 +258,7 @@ Settings Settings::load(const Sources& src) {
   EnvLookup env = src.env ? src.env : EnvLookup(processEnv);
   Settings s;
   auto base = src.contentRoot / "settings.json";
-  if (!s.overlayFile(base)) rt::trace(TAG, "no settings at " + base.string() + "; using defaults");
+  if (!s.overlayFile(base)) rt::warn(TAG, "no settings at " + base.string() + "; using defaults");
 
   std::filesystem::path user = src.userFile;
   if (user.empty()) {

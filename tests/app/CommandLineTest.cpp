@@ -140,9 +140,10 @@ TEST(CommandLine, AWindowTracesWarningsOnlyUnlessAskedAndAHeadlessRunTracesEvery
   };
   for (const Case& c : cases) {
     const fs::path dir = testing_support::tempDir("cli-levels");
-    std::vector<std::string> args = {
-        "--screenshot", (dir / "shot.png").string(),      "--screenshot-after", "0.3", "--frames", "2",
-        "--set",        "refused-setting-without-a-value"};
+    // Two settings it refuses: one without a value, one out of range.
+    std::vector<std::string> args = {"--set", "refused-setting-without-a-value", "--set", "app.frameRate=100000"};
+    for (std::string a : {"--screenshot-after", "0.3", "--frames", "2", "--screenshot"}) args.push_back(a);
+    args.push_back((dir / "shot.png").string());
     args.insert(args.end(), c.args.begin(), c.args.end());
     const std::string env =
         c.window ? "-u MUSEUM_HEADLESS -u WAYLAND_DISPLAY DISPLAY=:987 SDL_VIDEODRIVER=dummy" : "MUSEUM_HEADLESS=1";
@@ -154,6 +155,7 @@ TEST(CommandLine, AWindowTracesWarningsOnlyUnlessAskedAndAHeadlessRunTracesEvery
     EXPECT_EQ(linesWith(run.err, "[platform.Settings] ignored --set refused-setting-without-a-value"), 1)
         << c.name << ": a warning shows at every level\n"
         << run.err;
+    EXPECT_EQ(linesWith(run.err, "[platform.Settings] app.frameRate: 100000 "), 1) << c.name << "\n" << run.err;
   }
 }
 
