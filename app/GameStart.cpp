@@ -24,6 +24,7 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
   options.dpi = facts.dpi;
   options.multitouch = facts.multitouch;
   options.window = facts.window;
+  options.dataFolder = facts.dataFolder;
   if (!facts.window) options.replyWaitMs = HEADLESS_REPLY_WAIT_MS;
   env_ = std::make_unique<core::RunEnv>(stage, std::move(clock), options);
   // The run's one source of chance, seeded from random.seed or the clock: the seed is written down for a replay.

@@ -3,6 +3,7 @@
 // then runs the game's own start-up sequence.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ struct HostFacts {
   bool window = false;  // a desktop window (real sound, alert boxes, a browser) or a headless run
   double dpi = 72;
   bool multitouch = false;
-  std::vector<std::string> args;  // the command line: --set key=value options override the settings
+  std::vector<std::string> args;     // the command line: --set key=value options override the settings
+  std::filesystem::path dataFolder;  // where the stores live; empty: the player's own data folder
 };
 
 class GameStart {

@@ -1,85 +1,31 @@
 // The game's entry point. With a display it opens the window; without one (or with MUSEUM_HEADLESS set, or
 // --headless, or a --script) it runs headless and writes a screenshot. Either way the game starts as on a
 // device: network gate, loading screen, title.
-#include <algorithm>
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "app/GameStart.h"
+#include "app/Options.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GameWindow.h"
 #include "runtime/Runtime.h"
+#include "runtime/Trace.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/host/Player.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr rt::Argb BACKGROUND = 0xFF000000;
-
-const char* USAGE =
-    "usage: museum [options]\n"
-    "  --headless               run without a window even when a display is present\n"
-    "  --screenshot FILE        headless: the PNG written at the end (default: $TMPDIR/museum-screenshot.png)\n"
-    "                           window: save the frame shown after --screenshot-after seconds, then quit\n"
-    "  --screenshot-after SECS  window: when to take the screenshot (default 2)\n"
-    "  --frames N               headless: frames run before the screenshot (default 240, ten seconds)\n"
-    "  --script FILE            headless: replay a player script (see app/README.md) instead\n"
-    "  --size WxH               window or stage size (default 1280x720)\n"
-    "  --fullscreen             window: cover the screen\n"
-    "  --fps N                  frame rate (default: the settings' app.frameRate, 24)\n"
-    "  --set KEY=VALUE          overrides one setting (for instance --set device.language=zh-CN)\n";
-
-struct Options {
-  bool headless = false;
-  std::string screenshot;
-  double screenshotAfter = 2;
-  int frames = 240;
-  std::string script;
-  int width = 1280, height = 720;
-  bool fullscreen = false;
-  double fps = 0;
-  std::vector<std::string> args;
-};
-
-bool parseOptions(int argc, char** argv, Options& o) {
-  o.args.assign(argv, argv + argc);
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--screenshot" && value(o.screenshot)) {
-    } else if (a == "--script" && value(o.script)) {
-    } else if (a == "--set" && value(v)) {
-    } else if (a.rfind("--set=", 0) == 0) {
-    } else if (a == "--screenshot-after" && value(v)) {
-      o.screenshotAfter = std::atof(v.c_str());
-    } else if (a == "--frames" && value(v)) {
-      o.frames = std::max(1, std::atoi(v.c_str()));
-    } else if (a == "--fps" && value(v)) {
-      o.fps = std::atof(v.c_str());
-      if (o.fps <= 0) return false;
-    } else if (a == "--size" && value(v)) {
-      if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1) return false;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
 
 bool displayPresent() {
   auto set = [](const char* name) {
@@ -89,26 +35,55 @@ bool displayPresent() {
   return (set("DISPLAY") || set("WAYLAND_DISPLAY")) && !std::getenv("MUSEUM_HEADLESS");
 }
 
-double frameRate(const Options& o, const app::GameStart& game) {
-  return o.fps > 0 ? o.fps : std::max(1.0, game.settings().getNumber("app.frameRate", 24));
+std::string tmpRoot() {
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp ? tmp : "/tmp";
 }
 
-int runWindow(const Options& o) {
-  auto clock = std::make_shared<platform::ForegroundClock>();
-  auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
-  // The window's own runtime, made before the game so that what the game schedules as it starts lands in it.
-  stage->setRuntime(std::make_shared<rt::Runtime>(clock));
-  app::GameStart game(stage, clock, {.window = true, .dpi = 96, .multitouch = true, .args = o.args});
+// What the host must know before the game starts: the frame rate, the window's title, how much to trace.
+struct FirstLook {
+  double fps = 24;
+  std::string title;
+  bool verbose = false;
+};
+
+FirstLook firstLook(const app::Options& o) {
+  // The game reads the settings again as it starts, and traces what is wrong with them then: this look is silent.
+  rt::TraceSink previous = rt::setTraceSink([](const std::string&) {});
+  auto settings = platform::Settings::load({MUSEUM_CONTENT_DIR, {}, o.settingsArgs});
+  rt::setTraceSink(std::move(previous));
+  FirstLook look;
+  look.fps = o.fps > 0 ? o.fps : std::max(1.0, settings.getNumber("app.frameRate", 24));
+  look.title = settings.getString("app.name", "Museum");
+  look.verbose = o.verbose || settings.getBool("app.verbose", false);
+  return look;
+}
+
+// Returns the exit code, or -1 with `why` when no window can be opened.
+int runWindow(const app::Options& o, const FirstLook& look, std::string& why) {
   platform::WindowOptions w;
   w.width = o.width;
   w.height = o.height;
   w.fullscreen = o.fullscreen;
-  w.frameRate = frameRate(o, game);
-  w.title = game.settings().getString("app.name", "Museum");
+  w.frameRate = look.fps;
+  w.title = look.title;
   w.screenshotPath = o.screenshot;
   w.screenshotAfterSeconds = o.screenshotAfter;
+  // The window is opened before the game starts, so that a display that cannot be reached costs no start-up.
   platform::DesktopHost host(w);
-  if (!host.open()) return -1;
+  if (!host.open()) {
+    why = host.error();
+    return -1;
+  }
+  // A player at the window sees the warnings only, unless asked for every line.
+  if (!look.verbose) rt::setTraceLevel(rt::TraceLevel::Warning);
+  auto clock = std::make_shared<platform::ForegroundClock>();
+  auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
+  // The window's own runtime, made before the game so that what the game schedules as it starts lands in it.
+  stage->setRuntime(std::make_shared<rt::Runtime>(clock));
+  app::GameStart game(
+      stage, clock,
+      {.window = true, .dpi = 96, .multitouch = true, .args = o.settingsArgs, .dataFolder = o.dataFolder});
   stage->setFrameRate(w.frameRate);
   game.addRoot();
   platform::GameWindow client(
@@ -123,33 +98,53 @@ class ReplyPause : public rt::FrameScheduler {
   void advance(double) override { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 };
 
-int runHeadless(const Options& o) {
-  // The frame rate comes from the settings, which the game's start reads; a first look decides the host.
-  double fps = o.fps;
-  if (fps <= 0) {
-    auto settings = platform::Settings::load({MUSEUM_CONTENT_DIR, {}, o.args});
-    fps = std::max(1.0, settings.getNumber("app.frameRate", 24));
+// A headless run's stores, unless --data names a folder: a fresh folder of its own, gone when the run ends, so that
+// screenshots and scripts never count a launch of the player's game or change its stores.
+class RunFolder {
+ public:
+  explicit RunFolder(const fs::path& named) : path_(named) {
+    if (!path_.empty()) return;
+    std::string pattern = tmpRoot() + "/museum-run-XXXXXX";
+    if (mkdtemp(pattern.data())) path_ = made_ = pattern;
   }
-  rt::HeadlessHost host(o.width, o.height, fps);
+  ~RunFolder() {
+    std::error_code ec;
+    if (!made_.empty()) fs::remove_all(made_, ec);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_, made_;
+};
+
+int runHeadless(const app::Options& o, const FirstLook& look, const std::vector<rt::PlayerStep>& steps) {
+  rt::setTraceLevel(rt::TraceLevel::Info);
+  RunFolder data(o.dataFolder);
+  if (data.path().empty()) {
+    std::fprintf(stderr, "[museum] no temporary folder could be made under %s for the run's stores\n",
+                 tmpRoot().c_str());
+    return 1;
+  }
+  rt::HeadlessHost host(o.width, o.height, look.fps);
   ReplyPause pause;
   rt::FrameSubscription pausing = host.stage().addFrameScheduler(pause);
   int code = 0;
   {
-    app::GameStart game(host.stagePtr(), host.sharedClock(),
-                        {.window = false, .dpi = 72, .multitouch = false, .args = o.args});
+    // The headless host delivers fingers as well as the mouse, so finger scripts play as on a touch screen.
+    app::GameStart game(
+        host.stagePtr(), host.sharedClock(),
+        {.window = false, .dpi = 72, .multitouch = true, .args = o.settingsArgs, .dataFolder = data.path()});
     game.addRoot();
     rt::Renderer renderer;
     rt::Player player(host, renderer, BACKGROUND);
     std::string path = o.screenshot;
     bool shoot = true;
     if (!o.script.empty()) {
-      std::ifstream in(o.script);
-      std::stringstream text;
-      text << in.rdbuf();
-      std::vector<rt::PlayerStep> steps;
       std::string error;
-      if (!in || !rt::parsePlayerScript(text.str(), steps, error) || !player.run(steps, error)) {
-        std::fprintf(stderr, "[museum] %s: %s\n", o.script.c_str(), in ? error.c_str() : "cannot read");
+      if (!player.run(steps, error)) {
+        std::fprintf(stderr, "[museum] %s: %s\n", o.script.c_str(), error.c_str());
         code = 1;
       }
       shoot = code == 0 && !o.screenshot.empty();
@@ -157,10 +152,7 @@ int runHeadless(const Options& o) {
       host.step(o.frames);
     }
     if (shoot) {
-      if (path.empty()) {
-        const char* tmp = std::getenv("TMPDIR");
-        path = std::string(tmp && *tmp ? tmp : "/tmp") + "/museum-screenshot.png";
-      }
+      if (path.empty()) path = tmpRoot() + "/museum-screenshot.png";
       if (player.screenshot(path))
         std::printf("headless run: screenshot written to %s\n", path.c_str());
       else
@@ -173,15 +165,33 @@ int runHeadless(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  if (!parseOptions(argc, argv, o)) {
-    std::fputs(USAGE, stderr);
-    return 2;
+  app::Options o;
+  std::string error;
+  switch (app::parseOptions(argc, argv, o, error)) {
+    case app::Parsed::Help:
+      std::fputs(app::USAGE, stdout);
+      return 0;
+    case app::Parsed::Version:
+      std::printf("museum %s\n", MUSEUM_VERSION);
+      return 0;
+    case app::Parsed::Refused:
+      std::fprintf(stderr, "museum: %s\nTry 'museum --help' for the options.\n", error.c_str());
+      return 2;
+    case app::Parsed::Run:
+      break;
   }
+  // A script is read whole before anything starts: a bad one costs no start-up.
+  std::vector<rt::PlayerStep> steps;
+  if (!o.script.empty() && !rt::loadPlayerScript(o.script, steps, error)) {
+    std::fprintf(stderr, "[museum] %s: %s\n", o.script.c_str(), error.c_str());
+    return 1;
+  }
+  const FirstLook look = firstLook(o);
   if (!o.headless && o.script.empty() && displayPresent()) {
-    int code = runWindow(o);
+    std::string why;
+    int code = runWindow(o, look, why);
     if (code >= 0) return code;
-    std::fprintf(stderr, "[museum] no window could be opened; running headless\n");
+    std::fprintf(stderr, "[museum] no window: %s; running headless\n", why.c_str());
   }
-  return runHeadless(o);
+  return runHeadless(o, look, steps);
 }

@@ -47,7 +47,8 @@ void NetworkMonitor::finished(const HttpReply& reply, double nowMs) {
   bool up = reply.ok() || reply.error == HttpError::Status || reply.error == HttpError::TooLarge;
   if (available_ == up) return;
   available_ = up;
-  rt::trace("platform.NetworkMonitor", url_ + (up ? " available" : " unavailable (" + reply.message + ")"));
+  (up ? rt::trace : rt::warn)("platform.NetworkMonitor",
+                              url_ + (up ? " available" : " unavailable (" + reply.message + ")"));
   if (callback_) callback_(up);
 }
 

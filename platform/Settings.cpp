@@ -174,7 +174,7 @@ void keepValid(Json& doc, const Json& before) {
         spoiled.push_back(key);
         instead = "nothing (its default)";
       }
-      rt::trace(TAG, key + ": " + given + " " + why + "; using " + instead);
+      rt::warn(TAG, key + ": " + given + " " + why + "; using " + instead);
     });
     for (const auto& key : spoiled) {
       auto parts = splitKey(key);
@@ -205,7 +205,7 @@ bool Settings::overlayFile(const std::filesystem::path& file) {
   if (read.missing) return false;
   if (read.ok() && !read.value.is_object()) read.problem = "not a JSON object";
   if (!read.problem.empty()) {
-    rt::trace(TAG, "ignored " + file.string() + ": " + read.problem);
+    rt::warn(TAG, "ignored " + file.string() + ": " + read.problem);
     return false;
   }
   const Json before = doc_;
@@ -247,7 +247,7 @@ void Settings::applyArgs(const std::vector<std::string>& args) {
       continue;
     auto eq = item.find('=');
     if (eq == std::string::npos || eq == 0) {
-      rt::trace(TAG, "ignored --set " + item + ": expected key=value");
+      rt::warn(TAG, "ignored --set " + item + ": expected key=value");
       continue;
     }
     set(std::string_view(item).substr(0, eq), std::string_view(item).substr(eq + 1));
@@ -258,7 +258,7 @@ Settings Settings::load(const Sources& src) {
   EnvLookup env = src.env ? src.env : EnvLookup(processEnv);
   Settings s;
   auto base = src.contentRoot / "settings.json";
-  if (!s.overlayFile(base)) rt::trace(TAG, "no settings at " + base.string() + "; using defaults");
+  if (!s.overlayFile(base)) rt::warn(TAG, "no settings at " + base.string() + "; using defaults");
 
   std::filesystem::path user = src.userFile;
   if (user.empty()) {
@@ -273,7 +273,7 @@ Settings Settings::load(const Sources& src) {
   if (!user.empty()) s.overlayFile(user);
 
   if (const char* extra = env("MUSEUM_SETTINGS"); extra && *extra) {
-    if (!s.overlayFile(extra)) rt::trace(TAG, std::string("could not read MUSEUM_SETTINGS file ") + extra);
+    if (!s.overlayFile(extra)) rt::warn(TAG, std::string("could not read MUSEUM_SETTINGS file ") + extra);
   }
   s.applyArgs(src.args);
   return s;

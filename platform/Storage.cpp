@@ -60,7 +60,7 @@ void LocalStore::read() {
   if (file.missing) return;  // a new store
   if (file.ok() && !file.value.is_object()) file.problem = "holds no JSON object";
   if (!file.problem.empty()) {
-    rt::trace(TAG, "store " + name_ + " " + file.problem + "; reading it as empty");
+    rt::warn(TAG, "store " + name_ + " " + file.problem + "; reading it as empty");
     data_ = nlohmann::json::object();
     return;
   }
@@ -72,8 +72,8 @@ bool LocalStore::flush() {
     // Say what is on disk now, not what should be: the file there is the one from before this write.
     std::error_code ec;
     const bool before = std::filesystem::symlink_status(file_, ec).type() != std::filesystem::file_type::not_found;
-    rt::trace(TAG, "could not write store " + name_ + " (" + why + "); " +
-                       (before ? "what was on disk is unchanged" : "it has no file on disk yet"));
+    rt::warn(TAG, "could not write store " + name_ + " (" + why + "); " +
+                      (before ? "what was on disk is unchanged" : "it has no file on disk yet"));
     return false;
   };
   if (!withinJsonDepth(data_)) return fail("values nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");

@@ -4,12 +4,20 @@
 # The maker's and the store's web endpoints are answered by the stand-in service on 127.0.0.1, which this
 # script starts on a free port before the game and stops when the game exits; the game finds it through the
 # settings file named by MUSEUM_SETTINGS.
+# With MUSEUM_BIN and MUSEUM_STANDIN_BIN naming built programs it builds nothing and runs those: the test command
+# plays each player script this way, in the normal and the sanitizer build alike.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target museum museum-standin
+museum=${MUSEUM_BIN:-}
+standin=${MUSEUM_STANDIN_BIN:-}
+if [ -z "$museum" ] || [ -z "$standin" ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j "$(nproc)" --target museum museum-standin
+  museum=build/app/museum
+  standin=build/tools/standin-service/museum-standin
+fi
 
 run_dir=$(mktemp -d)
 standin_pid=""
@@ -24,7 +32,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # The service prints the port it took as its first line.
-build/tools/standin-service/museum-standin --port 0 --fixtures content/standin >"$run_dir/standin.out" 2>"$run_dir/standin.log" &
+"$standin" --port 0 --fixtures content/standin >"$run_dir/standin.out" 2>"$run_dir/standin.log" &
 standin_pid=$!
 port=""
 for _ in $(seq 100); do
@@ -56,5 +64,5 @@ export MUSEUM_SETTINGS="$run_dir/settings.json"
 echo "[run-game] stand-in service on $base" >&2
 
 status=0
-build/app/museum "$@" || status=$?
+"$museum" "$@" || status=$?
 exit "$status"

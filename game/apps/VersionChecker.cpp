@@ -93,7 +93,7 @@ void VersionChecker::start(const std::string& appId) {
         if (!self) return;
         auto version = reply["results"].at(0)["version"];
         if (!version.isString()) {
-          rt::trace(TAG, "store lookup reply has no text results[0].version; nothing changes");
+          rt::warn(TAG, "store lookup reply has no text results[0].version; nothing changes");
           return;
         }
         self->log("check complete");
@@ -102,7 +102,7 @@ void VersionChecker::start(const std::string& appId) {
       [weak](ReplyFailure why, const std::string& message) {
         auto self = weak.lock();
         if (!self) return;
-        rt::trace(TAG, "store lookup failed (" + message + "); nothing changes");
+        rt::warn(TAG, "store lookup failed (" + message + "); nothing changes");
         self->log(why == ReplyFailure::Parse ? "json parse error " + message : message);
       });
 }

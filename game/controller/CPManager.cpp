@@ -30,14 +30,14 @@ void CPManager::start() {
         if (auto self = weak.lock()) self->onFeed(reply);
       },
       [](apps::ReplyFailure, const std::string& message) {
-        rt::trace(TAG, "cross-promotion request failed (" + message + "); no tiles this run");
+        rt::warn(TAG, "cross-promotion request failed (" + message + "); no tiles this run");
       });
 }
 
 void CPManager::onFeed(const platform::JsonReader& reply) {
   auto apps = reply["apps"];
   if (!reply.isObject() || !reply["baseUrl"].isString() || !apps.isArray()) {
-    rt::trace(TAG, "cross-promotion feed lacks a text \"baseUrl\" or a list \"apps\"; no tiles this run");
+    rt::warn(TAG, "cross-promotion feed lacks a text \"baseUrl\" or a list \"apps\"; no tiles this run");
     return;
   }
   const std::string base = reply.getString("baseUrl");
@@ -100,7 +100,7 @@ void CPManager::loadNext() {
     self->loading_ = false;
     self->loadNext();
     if (!result.ok)
-      rt::trace(TAG, "picture " + done.url + " did not load (" + result.error + "); skipped");
+      rt::warn(TAG, "picture " + done.url + " did not load (" + result.error + "); skipped");
     else if (done.callback)
       done.callback(result.image);
   });

@@ -30,7 +30,7 @@ GPStatus::GPStatus() {
   }
   const auto& stored = store_->data()["status"];
   if (stored != "on" && stored != "off")
-    rt::trace(TAG, "stored switch " + stored.dump() + " is neither \"on\" nor \"off\"; counting it as off");
+    rt::warn(TAG, "stored switch " + stored.dump() + " is neither \"on\" nor \"off\"; counting it as off");
   status_ = stored == "on";
 }
 
@@ -48,13 +48,13 @@ void GPStatus::check() {
         auto self = weak.lock();
         if (!self) return;
         if (!reply.has("status")) {
-          rt::trace(TAG,
-                    std::string("store-status reply carries no \"status\"; the switch stays ") + onOff(self->status_));
+          rt::warn(TAG,
+                   std::string("store-status reply carries no \"status\"; the switch stays ") + onOff(self->status_));
           return;
         }
         // Only the switch's position is kept from the reply, never the reply's value itself.
         const auto value = reply["status"];
-        if (!value.isString()) rt::trace(TAG, "store-status reply's \"status\" is not text; counting it as off");
+        if (!value.isString()) rt::warn(TAG, "store-status reply's \"status\" is not text; counting it as off");
         self->status_ = value.asString() == "on";
         if (self->store_) {
           self->store_->set("status", onOff(self->status_));
@@ -63,7 +63,7 @@ void GPStatus::check() {
       },
       [weak](apps::ReplyFailure, const std::string& message) {
         if (auto self = weak.lock())
-          rt::trace(TAG, "store-status request failed (" + message + "); the switch stays " + onOff(self->status_));
+          rt::warn(TAG, "store-status request failed (" + message + "); the switch stays " + onOff(self->status_));
       });
 }
 

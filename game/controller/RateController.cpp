@@ -81,7 +81,7 @@ void RateController::forgetBadAnswer() {
   };
   // The stamp is a time in seconds; `times` is -1 (rated) or the later answer's delay.
   if (whole("stamp", 0, 1e12) && whole("times", -1, std::numeric_limits<int>::max())) return;
-  rt::trace("controller.RateController", "stored answer " + data.dump() + " is not valid; the prompt asks again");
+  rt::warn("controller.RateController", "stored answer " + data.dump() + " is not valid; the prompt asks again");
   for (const char* key : {"stamp", "times", "version"}) store_->remove(key);
   store_->flush();
 }

@@ -46,14 +46,14 @@ void NetworkDetector::onCreated() {
 void NetworkDetector::startProbes() {
   auto& e = core::env();
   if (!e.http || !e.stage) {
-    rt::trace(TAG, "no HTTP client: the network cannot be probed");
+    rt::warn(TAG, "no HTTP client: the network cannot be probed");
     return;
   }
   http_ = e.http;
   const double interval = e.settings ? e.settings->getNumber("network.probeIntervalMs", 3000) : 3000;
   std::weak_ptr<NetworkDetector> weak = std::static_pointer_cast<NetworkDetector>(shared());
   const auto sites = SERVERS();
-  if (sites.empty()) rt::trace(TAG, "no probe sites in network.probeSites: the network cannot be probed");
+  if (sites.empty()) rt::warn(TAG, "no probe sites in network.probeSites: the network cannot be probed");
   for (const std::string& url : sites) {
     if (netAvailable_) break;
     auto monitor = std::make_unique<platform::NetworkMonitor>(*http_, url, interval);
@@ -81,7 +81,7 @@ void NetworkDetector::placeOnce() {
 void NetworkDetector::onStatus(bool available) {
   if (netAvailable_) return;
   if (!available) {
-    if (!reportedOffline_) rt::trace(TAG, "no probe site answers yet; probing on");
+    if (!reportedOffline_) rt::warn(TAG, "no probe site answers yet; probing on");
     reportedOffline_ = true;
     return;
   }

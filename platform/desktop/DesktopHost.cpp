@@ -24,16 +24,60 @@ DesktopHost::~DesktopHost() {
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+// SDL's drivers that show nothing. SDL falls back to them when no display can be reached, and the game would then
+// run unseen for ever; they count only when SDL_VIDEODRIVER asks for them by name (as the host's tests do).
+bool showsNothing(const std::string& driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
+
+bool askedFor(const std::string& driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!asked) return false;
+  std::string list = asked;
+  for (std::size_t start = 0; start <= list.size();) {
+    std::size_t end = std::min(list.find(',', start), list.size());
+    if (list.compare(start, end - start, driver) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::string displayNamed() {
+  std::string named;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* v = SDL_getenv(name);
+    if (v && *v) named += std::string(named.empty() ? "" : ", ") + name + "=" + v;
+  }
+  return named.empty() ? "no display named" : named;
+}
+}  // namespace
+
 bool DesktopHost::open() {
   // Fingers arrive as fingers only: no mouse made up from touches, no touches made up from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Unless asked for a driver, SDL tries only the window systems the environment names, in the order a desktop
+  // prefers them.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const char* x11 = SDL_getenv("DISPLAY");
+    std::string drivers = wayland && *wayland ? "wayland" : "";
+    if (x11 && *x11) drivers += drivers.empty() ? "x11" : ",x11";
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    rt::trace(TRACE_NAME, std::string("no window: ") + SDL_GetError());
+    error_ = "the display cannot be reached (" + displayNamed() + ": " + SDL_GetError() + ")";
     return false;
   }
   sdlStarted_ = true;
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  if (showsNothing(driver) && !askedFor(driver)) {
+    error_ = "the display cannot be reached (" + displayNamed() + ")";
+    return false;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -41,7 +85,7 @@ bool DesktopHost::open() {
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) {
-    rt::trace(TRACE_NAME, std::string("no window: ") + SDL_GetError());
+    error_ = std::string("the window cannot be made (") + SDL_GetError() + ")";
     return false;
   }
   return true;

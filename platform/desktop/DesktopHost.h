@@ -54,8 +54,10 @@ class DesktopHost {
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
-  // Opens the window; false (and a trace line) when there is no display to open it on.
+  // Opens the window; false when there is no display to open it on (also when SDL could only offer a driver
+  // that shows nothing), with error() saying why.
   bool open();
+  const std::string& error() const { return error_; }
   // Runs frames until the window is closed or quit() is called. Returns the process exit code.
   int run(WindowClient& client);
   void quit() { running_ = false; }
@@ -71,6 +73,7 @@ class DesktopHost {
   void present();
 
   WindowOptions options_;
+  std::string error_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -1,8 +1,12 @@
 #include "runtime/host/PlayerScript.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace rt {
 
@@ -19,12 +23,12 @@ constexpr Verb VERBS[] = {
     {"release", Kind::Release}, {"tap", Kind::Tap},       {"screenshot", Kind::Screenshot}, {"dump", Kind::Dump},
 };
 
+// A script is a page or two of steps; anything much larger is not a script.
+constexpr std::uintmax_t MAX_SCRIPT_BYTES = 4 << 20;
+
 bool readNumber(std::istringstream& in, double& out) {
   std::string word;
-  if (!(in >> word)) return false;
-  char* end = nullptr;
-  out = std::strtod(word.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(out);
+  return in >> word && readDecimal(word, out);
 }
 
 bool readPointer(std::istringstream& in, int& out) {
@@ -45,11 +49,13 @@ bool readPointer(std::istringstream& in, int& out) {
 std::string parseArguments(std::istringstream& in, PlayerStep& step) {
   switch (step.kind) {
     case Kind::Wait:
-      if (!readNumber(in, step.ms) || step.ms < 0) return "wait needs milliseconds (0 or more)";
+      if (!readNumber(in, step.ms) || step.ms < 0 || step.ms > PlayerStep::MAX_WAIT_MS)
+        return "wait needs milliseconds from 0 to " + std::to_string(long(PlayerStep::MAX_WAIT_MS));
       break;
     case Kind::Frames: {
       double n = 0;
-      if (!readNumber(in, n) || n < 1 || n != std::floor(n)) return "frames needs a whole count of 1 or more";
+      if (!readNumber(in, n) || n < 1 || n > PlayerStep::MAX_FRAMES || n != std::floor(n))
+        return "frames needs a whole count from 1 to " + std::to_string(PlayerStep::MAX_FRAMES);
       step.frames = int(n);
       break;
     }
@@ -71,6 +77,14 @@ std::string parseArguments(std::istringstream& in, PlayerStep& step) {
 }
 
 }  // namespace
+
+bool readDecimal(std::string_view word, double& out) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
 
 bool parsePlayerScript(const std::string& text, std::vector<PlayerStep>& out, std::string& error) {
   std::vector<PlayerStep> steps;
@@ -99,6 +113,36 @@ bool parsePlayerScript(const std::string& text, std::vector<PlayerStep>& out, st
   }
   out = std::move(steps);
   return true;
+}
+
+bool loadPlayerScript(const std::filesystem::path& file, std::vector<PlayerStep>& out, std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = "no such file";
+    return false;
+  }
+  if (std::filesystem::is_directory(status)) {
+    error = "is a folder, not a script";
+    return false;
+  }
+  // A pipe or a device would block or never end; a script is a plain file.
+  if (!std::filesystem::is_regular_file(status)) {
+    error = "is not a plain file";
+    return false;
+  }
+  if (std::filesystem::file_size(file, ec) > MAX_SCRIPT_BYTES || ec) {
+    error = "is too large for a script";
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    error = "cannot be read";
+    return false;
+  }
+  return parsePlayerScript(text.str(), out, error);
 }
 
 }  // namespace rt

@@ -46,7 +46,7 @@ TEST(GPStatus, ReplyUpdatesTheSwitchOnlyWhenItCarriesAStatus) {
     int httpStatus;
     bool refused;
     bool on;
-    nlohmann::json stored;
+    const char* stored;  // plain text: as a json member of this table it read back wrong in the sanitizer build
   };
   const Case cases[] = {
       {"on", "off", R"({"status":"on"})", 200, false, true, "on"},

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "runtime/host/PlayerScript.h"
+#include "support/Files.h"
 
 using rt::PlayerStep;
 using Kind = PlayerStep::Kind;
@@ -44,10 +47,27 @@ TEST(PlayerScript, RefusesAMalformedScriptWholeAndNamesTheLine) {
     const char* mentions;
   };
   const Case cases[] = {
-      {"jump 1 2 3", "unknown step 'jump'"}, {"wait", "milliseconds"},          {"wait -5", "milliseconds"},
-      {"wait soon", "milliseconds"},         {"frames 1.5", "whole count"},     {"frames 0", "whole count"},
-      {"press 0 1 1", "finger id"},          {"press finger 1 1", "finger id"}, {"move 1 2", "x and y"},
-      {"release 1 2 3 4", "unexpected '4'"}, {"tap mouse 1 1e999", "x and y"},  {"screenshot", "file path"},
+      {"jump 1 2 3", "unknown step 'jump'"},
+      {"wait", "milliseconds"},
+      {"wait -5", "milliseconds"},
+      {"wait soon", "milliseconds"},
+      {"frames 1.5", "whole count"},
+      {"frames 0", "whole count"},
+      {"press 0 1 1", "finger id"},
+      {"press finger 1 1", "finger id"},
+      {"move 1 2", "x and y"},
+      {"release 1 2 3 4", "unexpected '4'"},
+      {"tap mouse 1 1e999", "x and y"},
+      {"screenshot", "file path"},
+      // More than a step can play is refused, not cut short or wrapped round.
+      {"wait 1e12", "milliseconds from 0 to 3600000"},
+      {"wait 3600001", "milliseconds"},
+      {"frames 3000000000", "whole count from 1 to 86400"},
+      {"frames 86401", "whole count"},
+      {"wait nan", "milliseconds"},
+      {"wait inf", "milliseconds"},
+      {"wait 0x10", "milliseconds"},
+      {"move 1 +5 5", "x and y"},
   };
   for (const Case& c : cases) {
     std::vector<PlayerStep> steps{PlayerStep{}};
@@ -56,5 +76,32 @@ TEST(PlayerScript, RefusesAMalformedScriptWholeAndNamesTheLine) {
     EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << c.line << " -> " << error;
     EXPECT_EQ(steps.size(), 1u) << "a refused script leaves the steps as they were";
+  }
+}
+
+TEST(PlayerScript, ReadsAScriptFileAndRefusesWhatIsNotOne) {
+  const auto dir = testing_support::tempDir("player-script-files");
+  testing_support::writeFile(dir / "good.txt", "wait 10\ntap mouse 1 2\n");
+  testing_support::writeFile(dir / "bad.txt", "wait 10\nframes 0\n");
+  std::filesystem::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  struct Case {
+    const char* file;
+    bool ok;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"good.txt", true, ""},
+      {"bad.txt", false, "line 2: frames"},
+      {"folder", false, "is a folder"},
+      {"pipe", false, "is not a plain file"},  // read, it would wait for a writer for ever
+      {"missing.txt", false, "no such file"},
+  };
+  for (const Case& c : cases) {
+    std::vector<PlayerStep> steps;
+    std::string error;
+    EXPECT_EQ(rt::loadPlayerScript(dir / c.file, steps, error), c.ok) << c.file;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.file << " -> " << error;
+    EXPECT_EQ(steps.size(), c.ok ? 2u : 0u) << c.file;
   }
 }
