@@ -1,0 +1,34 @@
+// What hats and glasses share: the id a class sets (with the fallback for a class that sets none) and the look-up
+// of a class by its name prefix and id, which makes nothing for an id that names no class.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/Library.h"
+
+namespace ui::clothesstore {
+
+class WearableId {
+ public:
+  WearableId() = default;
+  explicit WearableId(int id) : id_(id) {}
+  // The id set; without one, the last character of the object's qualified class name as a number (0 when it is no
+  // digit), kept from then on.
+  int get(const rt::DisplayObject& owner);
+
+ private:
+  std::optional<int> id_;
+};
+
+// The class registered as `prefix` + id, made with no arguments; null with a trace line when there is none.
+std::shared_ptr<rt::DisplayObject> makeWearable(const std::string& prefix, int id);
+
+template <class T>
+std::shared_ptr<T> makeWearableAs(const std::string& prefix, int id) {
+  return std::dynamic_pointer_cast<T>(makeWearable(prefix, id));
+}
+
+}  // namespace ui::clothesstore
