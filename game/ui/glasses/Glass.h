@@ -4,25 +4,21 @@
 
 #include <memory>
 
-#include "game/ui/base/InteractiveObj.h"
 #include "game/ui/clothesstore/WearableId.h"
 
 namespace ui::glasses {
 
-class Glass : public ui::base::InteractiveObj {
+class Glass : public clothesstore::IdWearable<vo::ItemType::GLASS> {
  public:
   // The glasses whose class is "ui.glasses.Glass" + id; null (and nothing made) for an id that names none.
   static std::shared_ptr<Glass> make(int id);
 
-  Glass() { type = vo::ItemType::GLASS; }
+  Glass() = default;
   // The id the class set; glasses whose class set none read the last character of the qualified class name, once.
-  int glassId() { return id_.get(*this); }
+  int glassId() { return wearableId(); }
 
  protected:
-  explicit Glass(int id) : id_(id) { type = vo::ItemType::GLASS; }
-
- private:
-  clothesstore::WearableId id_;
+  using IdWearable::IdWearable;
 };
 
 class Glass1 : public Glass {

@@ -6,26 +6,22 @@
 
 #include <memory>
 
-#include "game/ui/base/InteractiveObj.h"
 #include "game/ui/clothesstore/WearableId.h"
 
 namespace ui::hats {
 
-class Hat : public ui::base::InteractiveObj {
+class Hat : public clothesstore::IdWearable<vo::ItemType::HAT> {
  public:
   // The hat whose class is "ui.hats.Hat" + id, made with no arguments; null (and nothing made) for an id that
   // names no hat.
   static std::shared_ptr<Hat> make(int id);
 
-  Hat() { type = vo::ItemType::HAT; }
+  Hat() = default;
   // The id the class set; a hat whose class set none reads the last character of its qualified class name, once.
-  int hatId() { return id_.get(*this); }
+  int hatId() { return wearableId(); }
 
  protected:
-  explicit Hat(int id) : id_(id) { type = vo::ItemType::HAT; }
-
- private:
-  clothesstore::WearableId id_;
+  using IdWearable::IdWearable;
 };
 
 class Hat1 : public Hat {

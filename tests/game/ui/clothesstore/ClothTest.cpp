@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/ui/base/SceneFixture.h"
 #include "game/ui/clothesstore/Cloth.h"
 #include "game/ui/clothesstore/Suit.h"
+#include "game/ui/clothesstore/WearableViews.h"
 #include "runtime/Library.h"
 
 namespace {
@@ -152,20 +154,9 @@ TEST_F(ClothTest, ARespawnRequestLeavesTheOutfitWhereItIs) {
 
 TEST(ClothContentTest, TheOutfitViewsHaveAFrameForEveryIdAndABareLastFrame) {
   SceneHost h;
-  for (const char* name : {"Cloth_Expanded", "Cloth_Folded"}) {
-    SCOPED_TRACE(name);
-    auto view = rt::Library::instance().createAs<rt::MovieClip>(name);
-    ASSERT_TRUE(view);
-    ASSERT_GE(view->totalFrames(), 40);
-    h.stage.addChild(view);
-    for (int id = 1; id <= 39; ++id) {
-      view->gotoAndStop(id);
-      EXPECT_FALSE(view->getBounds(view.get()).isEmpty()) << "outfit " << id << " shows";
-    }
-    view->gotoAndStop(view->totalFrames());
-    EXPECT_EQ(view->numChildren(), 0) << "the last frame shows nothing";
-    EXPECT_TRUE(view->getBounds(view.get()).isEmpty());
-  }
+  std::vector<int> ids;
+  for (int id = 1; id <= 39; ++id) ids.push_back(id);
+  for (const char* name : {"Cloth_Expanded", "Cloth_Folded"}) scenetest::expectViewFrames(h, name, 40, ids, {0});
 }
 
 TEST(SuitTest, ASuit2TurnsIntoItsOutfitUnderTheFingerAndASuit1StaysPut) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/ui/base/SceneFixture.h"
+#include "game/ui/clothesstore/WearableViews.h"
 #include "game/ui/glasses/Glass.h"
 #include "runtime/Library.h"
 
@@ -33,16 +34,7 @@ TEST(GlassTest, EachPairIsFoundByItsIdAndGivesThatIdBack) {
 
 TEST(GlassTest, TheGlassesViewShowsEachPairByItsIdAndNothingOnItsLastFrame) {
   SceneHost h;
-  auto view = rt::Library::instance().createAs<rt::MovieClip>("ui.glasses.GlassView");
-  ASSERT_TRUE(view);
-  ASSERT_EQ(view->totalFrames(), 4);
-  h.stage.addChild(view);
-  for (int id = 1; id <= 3; ++id) {
-    view->gotoAndStop(id);
-    EXPECT_FALSE(view->getBounds(view.get()).isEmpty()) << "glasses " << id << " show";
-  }
-  view->gotoAndStop(4);
-  EXPECT_TRUE(view->getBounds(view.get()).isEmpty());
+  scenetest::expectViewFrames(h, "ui.glasses.GlassView", 4, {1, 2, 3}, {4});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ui/base/SceneFixture.h"
+#include "game/ui/clothesstore/WearableViews.h"
 #include "game/ui/hats/Hat.h"
 #include "runtime/Library.h"
 
@@ -48,20 +49,9 @@ TEST(HatTest, AnIdThatNamesNoHatMakesNothing) {
   }
 }
 
-TEST(HatTest, TheHatViewShowsEveryHatByItsIdAndNothingOnItsLastFrame) {
+TEST(HatTest, TheHatViewShowsEveryHatByItsIdAndNothingOnFrame20OrItsLastFrame) {
   SceneHost h;
-  auto view = rt::Library::instance().createAs<rt::MovieClip>("ui.hats.HatView");
-  ASSERT_TRUE(view);
-  ASSERT_GE(view->totalFrames(), 32);
-  h.stage.addChild(view);
-  for (int id : hatIds()) {
-    view->gotoAndStop(id);
-    EXPECT_FALSE(view->getBounds(view.get()).isEmpty()) << "hat " << id << " shows";
-  }
-  for (int frame : {20, view->totalFrames()}) {
-    view->gotoAndStop(frame);
-    EXPECT_TRUE(view->getBounds(view.get()).isEmpty()) << "frame " << frame << " shows nothing";
-  }
+  scenetest::expectViewFrames(h, "ui.hats.HatView", 32, hatIds(), {20, 0});
 }
 
 TEST(HatTest, OnlyHat10TakesTouchesOnItsArtAlone) {
