@@ -194,6 +194,7 @@ TEST(SuitTest, ASuit2TurnsIntoItsOutfitUnderTheFingerAndASuit1StaysPut) {
   EXPECT_DOUBLE_EQ(cloth->x(), 600);
   EXPECT_DOUBLE_EQ(cloth->y(), 500);
   EXPECT_TRUE(cloth->isDragged());
+  EXPECT_TRUE(cloth->isExpanded()) << "spread out under the finger that took it";
 }
 
 }  // namespace
