@@ -213,13 +213,19 @@ void PersonPanel::onFingerUp(rt::Event& e) {
   }
   autoAdjusted_ = false;
   if (!touchedArr_.empty()) return;
+  stopFingers();
+  if (moved_.empty()) checkSide();
+}
+
+void PersonPanel::stopFingers() {
+  touchedArr_.clear();
+  slideItem_.reset();
   if (auto stage = core::env().stage) {
     MouseTouch::removeEventListener(*stage, fingerMove_);
     MouseTouch::removeEventListener(*stage, fingerUp_);
   }
   fingerMove_ = {};
   fingerUp_ = {};
-  if (moved_.empty()) checkSide();
 }
 
 void PersonPanel::moveItems(double dx) {
@@ -370,8 +376,7 @@ void PersonPanel::initWithInfo(const core::Record*, const std::vector<int>& leav
   targetOpen_ = false;
   if (btn_) btn_->gotoAndStop(1);
   setY(HIDE_Y);
-  touchedArr_.clear();
-  slideItem_.reset();
+  stopFingers();
   // Residents leave the tray, so that their hall puts them at their places; every other character stays where
   // it is.
   for (int n : leaveOut)

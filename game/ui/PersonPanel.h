@@ -90,6 +90,8 @@ class PersonPanel : public rt::MovieClip {
   void onTouchDown(rt::Event& e);
   void onFingerMove(rt::Event& e);
   void onFingerUp(rt::Event& e);
+  // Forgets every finger on the tray.
+  void stopFingers();
   void onTick(core::Record& r);
   void moveItems(double dx);
   void checkSide();

@@ -265,4 +265,45 @@ TEST(PersonPanelTest, TheRowSpansTheScreenAndItsCharactersCanBeGrabbedAtEverySiz
   }
 }
 
+TEST(PersonPanelTest, ATouchWhileTheRowGlidesGoesToTheHall) {
+  for (bool gliding : {false, true}) {
+    SCOPED_TRACE(gliding);
+    TrayHost h;
+    h.open();
+    if (gliding) {
+      auto p = h.middle();
+      const rt::Point at = h.body(p);
+      h.g.host.touchDown(1, at.x, at.y);
+      h.g.host.touchMove(1, at.x, at.y - 200);
+      h.g.host.touchUp(1, at.x, at.y - 200);
+      ASSERT_TRUE(h.panel->isGliding());
+    }
+    const double hallX = h.hallX();
+    const auto x0 = h.panel->slots().front().view->x();
+    const rt::Point f = h.floor(600);
+    h.g.host.touchDown(2, f.x, f.y);
+    h.g.host.touchMove(2, f.x + 100, f.y);
+    h.g.host.touchUp(2, f.x + 100, f.y);
+    EXPECT_EQ(h.hallX() != hallX, gliding) << "the hall scrolls";
+    if (!gliding) {
+      EXPECT_NE(h.panel->slots().front().view->x(), x0) << "the row scrolls";
+    }
+  }
+}
+
+TEST(PersonPanelTest, ASecondFingerOnAHeldCharacterCannotPullItOut) {
+  TrayHost h;
+  h.open();
+  auto p = h.middle();
+  const rt::Point at = h.body(p);
+  h.g.host.touchDown(1, at.x, at.y);
+  h.g.host.touchDown(2, at.x + 5, at.y);
+  h.g.host.touchMove(2, at.x + 5, at.y - 200);
+  EXPECT_FALSE(h.inDragLayer(p));
+  h.g.host.touchMove(1, at.x, at.y - 200);
+  EXPECT_TRUE(h.inDragLayer(p)) << "the first finger still can";
+  h.g.host.touchUp(2, at.x + 5, at.y - 200);
+  h.g.host.touchUp(1, at.x, at.y - 200);
+}
+
 }  // namespace
