@@ -306,4 +306,24 @@ TEST(PersonPanelTest, ASecondFingerOnAHeldCharacterCannotPullItOut) {
   h.g.host.touchUp(1, at.x, at.y - 200);
 }
 
+TEST(PersonPanelTest, EnteringAHallLeavesTheTrayClosedAndStill) {
+  TrayHost h;
+  h.open();
+  auto p = h.middle();
+  const rt::Point at = h.body(p);
+  h.g.host.touchDown(1, at.x, at.y);
+  h.g.host.touchMove(1, at.x, at.y - 200);
+  h.g.host.touchUp(1, at.x, at.y - 200);
+  ASSERT_TRUE(h.panel->isGliding());
+  h.leave();
+  EXPECT_FALSE(h.panel->isOpen());
+  EXPECT_FALSE(h.panel->isGliding());
+  EXPECT_DOUBLE_EQ(h.panel->y(), ui::PersonPanel::HIDE_Y);
+  EXPECT_DOUBLE_EQ(h.app->lift(), 0);
+  // The row is laid out afresh around the middle.
+  const auto& slots = h.panel->slots();
+  ASSERT_EQ(slots.size(), h.panel->held().size());
+  EXPECT_NEAR(slots.front().view->x() + slots.back().view->x(), h.panel->screenWidth(), 1e-9);
+}
+
 }  // namespace
