@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/LibraryInstance.h"
+#include "game/LogApp.h"
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Env.h"
@@ -396,6 +397,7 @@ void PersonPanel::onButton(rt::Event& e) {
   // The button's press is the button's alone: no slide of the row, no click of the tray.
   e.stopPropagation();
   touched();
+  LogApp::getInstance()->logEvent("人物按钮");
   if (targetOpen_)
     closePanel();
   else
