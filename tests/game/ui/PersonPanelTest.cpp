@@ -326,4 +326,34 @@ TEST(PersonPanelTest, EnteringAHallLeavesTheTrayClosedAndStill) {
   EXPECT_NEAR(slots.front().view->x() + slots.back().view->x(), h.panel->screenWidth(), 1e-9);
 }
 
+TEST(PersonPanelTest, PullingOutACharacterClosesItsGapFromTheSideThatHasRoom) {
+  struct Case {
+    const char* name;
+    bool atLeftEnd;
+    double leftMoves;  // px the row's left end moves as the gap closes
+  };
+  const Case cases[] = {{"in the middle", false, 120}, {"at the left end", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TrayHost h;
+    h.open();
+    if (c.atLeftEnd) {
+      const rt::Point f = h.floor(100);
+      const double toEnd = -h.rowLeft();
+      h.g.host.touchDown(1, f.x, f.y);
+      h.g.host.touchMove(1, f.x + toEnd, f.y);  // up to the end in full, then past it
+      h.g.host.touchMove(1, f.x + toEnd + 150, f.y);
+      h.g.host.touchUp(1, f.x + toEnd + 150, f.y);
+      h.g.host.stepFor(1000);
+      ASSERT_NEAR(h.rowLeft(), 20, 1e-9);
+    }
+    const double before = h.rowLeft();
+    h.pullOut(h.middle(), 2);
+    EXPECT_NEAR(h.rowLeft(), before + c.leftMoves, 1e-9);
+    const auto& slots = h.panel->slots();
+    for (std::size_t i = 1; i < slots.size(); ++i)
+      EXPECT_NEAR(slots[i].view->x() - slots[i - 1].view->x(), ui::PersonPanel::SLOT, 1e-9) << i;
+  }
+}
+
 }  // namespace
