@@ -337,6 +337,7 @@ bool PersonPanel::handlePerson(const std::shared_ptr<base::Person>& person, bool
   const rt::Point feet = person->parent() ? globalToLocal(person->parent()->localToGlobal({person->x(), person->y()}))
                                           : rt::Point{person->x(), person->y()};
   if (!force && feet.y < -TAKE_BACK_ABOVE) return false;
+  if (person->parent() == list_) removePerson(person);  // already in the row: it moves to the drop point
   const double rowX = feet.x - leftX_;
   auto at = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.targetX > rowX; });
   const auto index = at - slots_.begin();
