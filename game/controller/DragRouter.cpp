@@ -128,7 +128,7 @@ void DragRouter::endDrag(const std::shared_ptr<vo::TouchedPointItem>& item) {
   } else if (hall) {
     hall->handleDrop(*item);
   } else if (person && tray) {
-    tray->takeBack(person);
+    tray->addPerson(person);
   }
   obj->doAction(ui::base::Action::Handled);
 }

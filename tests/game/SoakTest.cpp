@@ -378,7 +378,7 @@ TEST(Soak, ACharacterTakenByAHallLeavesTheHallThatHadIt) {
   ASSERT_TRUE(soak.start());
   ASSERT_TRUE(soak.goTo(1));
   auto panel = ui::PersonPanel::getInstance();
-  ASSERT_TRUE(soak.tap(panel->getChildByName("tab"), [&] { return panel->isOpen(); }));
+  ASSERT_TRUE(soak.tap(panel->getChildByName("btn"), [&] { return panel->isOpen(); }));
   auto three = panel->getPerson(3);  // a resident of the industrial hall, GYGM
   soak.drag(three, 960, 640);
   ASSERT_TRUE(soak.faults().empty());
