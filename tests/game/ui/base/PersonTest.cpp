@@ -210,4 +210,135 @@ TEST_F(PersonTest, TheTimedReturnIsFrozenWhileTheTickerIsPaused) {
   EXPECT_EQ(p->status(), Person::NORMAL);
 }
 
+// Food whose centre lies `d` px right of the mouth point of a character standing at (400, 500).
+std::shared_ptr<ui::base::FoodItem> foodAt(rt::Stage& stage, double d) {
+  auto food = scenetest::boxed<ui::base::FoodItem>(20, 20);
+  food->setX(400 + 1 + d - 10);
+  food->setY(500 - 98 - 10);
+  stage.addChild(food);
+  return food;
+}
+
+void foodMoves(const std::shared_ptr<rt::DisplayObject>& food) {
+  core::Record r;
+  r.set("obj", food);
+  vo::GameData::foodListener()->notify(r);
+}
+
+TEST_F(PersonTest, FoodIsEatenUnder50PxWatchedUpTo250AndForgottenBeyond) {
+  struct Case {
+    double d;
+    int from, want;
+  } cases[] = {
+      {49, Person::NORMAL, Person::EAT},       {49, Person::WAIT_EAT, Person::EAT},
+      {50, Person::NORMAL, Person::WAIT_EAT},  {50, Person::WAIT_EAT, Person::WAIT_EAT},
+      {250, Person::NORMAL, Person::WAIT_EAT}, {250, Person::WAIT_EAT, Person::WAIT_EAT},
+      {251, Person::NORMAL, Person::NORMAL},   {251, Person::WAIT_EAT, Person::NORMAL},
+      {30, Person::EAT, Person::EAT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("d " + std::to_string(c.d) + " from " + std::to_string(c.from));
+    auto p = make(1);
+    p->setStatus(c.from);
+    auto food = foodAt(host.stage, c.d);
+    foodMoves(food);
+    EXPECT_EQ(p->status(), c.want);
+    EXPECT_EQ(food->isEated(), c.want == Person::EAT && c.from != Person::EAT);
+    host.stage.removeChild(p);
+    host.stage.removeChild(food);
+  }
+}
+
+TEST_F(PersonTest, AnEatingCharacterChewsOnceAndTheOthersWatchingGiveUp) {
+  auto eater = make(1);
+  auto watcher = make(2);
+  watcher->setX(650);  // its mouth about 200 px from the food
+  auto food = foodAt(host.stage, 20);
+  host.step();
+  foodMoves(food);
+  EXPECT_EQ(eater->status(), Person::EAT);
+  EXPECT_EQ(watcher->status(), Person::WAIT_EAT);
+  EXPECT_NE(host.fx("FX_EAT"), nullptr);
+  host.step(60);  // 0.6 s: the food is gone for everyone, and the chewing is over
+  EXPECT_EQ(watcher->status(), Person::NORMAL);
+  EXPECT_EQ(eater->status(), Person::NORMAL);
+  EXPECT_EQ(eater->mouth()->currentFrame(), 1);
+}
+
+TEST_F(PersonTest, TheEyeballFollowsThePointInsideItsRadiusAndLeansTowardItBeyond) {
+  // Skin 1: left eye centred on (-70, 5.6), radius 30.
+  struct Case {
+    double dx, wantOffset;
+  } cases[] = {{20, 20}, {29.9, 29.9}, {30.1, 30 * 30.1 / 500}, {250, 15}, {499, 30 * 499 / 500.0}, {1000, 30}};
+  auto p = make(1);
+  auto eye = part(*p, "eat")->getChildByNameAs<rt::MovieClip>("eye1_1");
+  auto ball = eye->getChildByName("leftBall");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("dx " + std::to_string(c.dx));
+    const rt::Point screen = eye->localToGlobal({-70 + c.dx, 5.6});
+    p->eyePointTo(&screen);
+    EXPECT_NEAR(ball->x(), -70 + c.wantOffset, 1e-6);
+    EXPECT_NEAR(ball->y(), 5.6, 1e-6);
+  }
+  p->eyePointTo(nullptr);
+  EXPECT_EQ(rt::Point(ball->x(), ball->y()), rt::Point(-54, 7));
+}
+
+TEST_F(PersonTest, AnArmReachesForAnItemDraggedWithin90PxOfItsSide) {
+  auto p = make(1);
+  const rt::Rectangle own = p->getBounds(p.get());
+  struct Case {
+    const char* what;
+    double left;                 // the item's left edge in the character's space; 20 x 20, its bottom at y -150
+    double fromLeft, fromRight;  // the arms before, raised away from the side tested
+    double wantLeft, wantRight;
+  } cases[] = {
+      {"just inside on the left, above the shoulder", own.x - 90 - 19, 0, -20, 50, -20},
+      {"just outside on the left", own.x - 90 - 21, 0, -20, 0, 0},
+      {"just inside on the right, above the shoulder", own.x + own.width + 90 - 1, 20, 0, 20, -55},
+      {"just outside on the right", own.x + own.width + 90 + 1, 20, 0, 0, 0},
+  };
+  auto item = scenetest::boxed<rt::Sprite>(20, 20);
+  host.stage.addChild(item);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p->setLeftArmRotation(c.fromLeft);
+    p->setRightArmRotation(c.fromRight);
+    item->setX(400 + c.left);
+    item->setY(500 - 150 - 20);
+    core::Record r;
+    r.set("view", item);
+    vo::Constant::moveListener()->broadcast(events::msg::MOVE_CHECK, r);
+    EXPECT_NEAR(p->leftArmRotation(), c.wantLeft, 1e-9);
+    EXPECT_NEAR(p->rightArmRotation(), c.wantRight, 1e-9);
+  }
+}
+
+TEST_F(PersonTest, ACarriedCharacterSwingsItsLimbsBySpeedUpTo45Degrees) {
+  struct Case {
+    double dx, dy;  // moved in one 10 ms tick
+    double leftArm, rightArm, leftLeg, rightLeg;
+  } cases[] = {
+      {10, 0, 45, 0, 45, 45}, {-10, 0, 0, -45, -45, -45}, {0.4, 0, 0, 0, 0, 0},   {0.5, 0, 0, 0, 0, 0},
+      {0.6, 0, 3, 0, 3, 3},   {0, 5, 25, -25, 0, 0},      {0, 20, 45, -45, 0, 0}, {0, -5, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("dx " + std::to_string(c.dx) + " dy " + std::to_string(c.dy));
+    auto p = make(2);
+    p->doAction(ui::base::Action::DragStart);
+    p->setX(p->x() + c.dx);
+    p->setY(p->y() + c.dy);
+    tick(10);
+    EXPECT_NEAR(p->leftArmRotation(), c.leftArm, 1e-9);
+    EXPECT_NEAR(p->rightArmRotation(), c.rightArm, 1e-9);
+    EXPECT_NEAR(p->leftLegRotation(), c.leftLeg, 1e-9);
+    EXPECT_NEAR(p->rightLegRotation(), c.rightLeg, 1e-9);
+    p->doAction(ui::base::Action::DragStop);
+    EXPECT_EQ(p->leftLegRotation(), 0);
+    p->setX(p->x() + 10);
+    tick(10);
+    EXPECT_EQ(p->leftLegRotation(), 0);
+  }
+}
+
 }  // namespace
