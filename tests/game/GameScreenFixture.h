@@ -17,7 +17,6 @@
 #include "game/ui/base/FixtureHall.h"
 #include "game/ui/base/Store.h"
 #include "game/vo/GameData.h"
-#include "runtime/Library.h"
 
 namespace screentest {
 
@@ -25,16 +24,11 @@ using halltest::Crate;
 
 class ScreenHost {
  public:
-  explicit ScreenHost(bool fixtureHalls = true, const gametest::GameOptions& o = {})
-      : g(o, "gameapp"), stage(g.host.stage()) {
-    auto& lib = rt::Library::instance();
-    lib.loadSymbols(MUSEUM_SOURCE_DIR "/tests/game/ui/base/fixture_hall.json");
-    lib.registerClass("test.hall.FixtureHall", [] { return std::make_shared<halltest::FixtureHall>(); });
-    for (const char* n : {"test.hall.Plinth", "test.hall.Banner", "test.hall.Lamp"})
-      lib.registerClass(n, [] { return std::make_shared<halltest::Scenery>(); });
-    lib.registerClass("test.hall.Crate", [] { return std::make_shared<Crate>(); });
-    lib.registerClass("test.hall.Shelf", [] { return std::make_shared<halltest::Shelf>(); });
-    lib.registerClass("test.hall.Throne", [] { return std::make_shared<halltest::Throne>(); });
+  // A hall is made when it is first entered, so a test may register classes of its own after this.
+  explicit ScreenHost(bool fixtureHalls = true, const gametest::GameOptions& o = {},
+                      const std::string& name = "gameapp")
+      : g(o, name), stage(g.host.stage()) {
+    halltest::registerFixtureHall();
     MouseTouch::init();
     vo::GameData::stage() = g.host.stagePtr();
     core::Ticker::getInstance()->init(g.host.stagePtr(), 24);
@@ -74,6 +68,12 @@ class ScreenHost {
     for (const auto& info : app->curStore()->sceneItems())
       if (info->view->name() == name) return std::dynamic_pointer_cast<Crate>(info->view);
     return nullptr;
+  }
+  // A finger put down and lifted at once on the screen point `at`.
+  void tap(const rt::Point& at, int id = 1) {
+    g.host.touchDown(id, at.x, at.y);
+    g.host.step();
+    g.host.touchUp(id, at.x, at.y);
   }
   // A finger on the object at its middle, moved far enough to become a drag.
   void pick(int id, const std::shared_ptr<rt::DisplayObject>& obj) {

@@ -12,7 +12,7 @@
 #include "game/ui/base/DayNight.h"
 #include "game/ui/base/DayNightListener.h"
 #include "game/ui/base/FixtureHall.h"
-#include "game/ui/base/ScreenFixture.h"
+#include "game/GameScreenFixture.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Shapes.h"
@@ -64,12 +64,11 @@ TEST(DayNightTest, TheNightLayerStartsByDayWithItsLampLightsOff) {
 // The whole chain in the empire hall of the game screen: a tap on the hall's lamp "lamp1" switches it and sends
 // "Lamp"; the game screen shows or hides the night layer's light of that name, which cuts its hole in the veil.
 TEST(DayNightTest, ALampTapLightsItsHoleInTheNightVeil) {
-  screentest::ScreenHost h(true, "lamp-chain");
+  screentest::ScreenHost h(true, {}, "lamp-chain");
   // The fixture hall's standing lamp made a real lamp, off on frame 1 and lit on frame 2.
   auto& lib = rt::Library::instance();
   lib.loadSymbols(MUSEUM_SOURCE_DIR "/tests/game/ui/base/fixture_lamp.json");
   lib.registerClass("test.hall.Lamp", [] { return std::make_shared<ui::base::BaseLamp>(); });
-  h.start();
   h.enter(4);
   ASSERT_EQ(h.app->storeName(), "DiGuo");
   std::shared_ptr<ui::base::BaseLamp> lamp;

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "game/ui/base/ScreenFixture.h"
+#include "game/GameScreenFixture.h"
 #include "game/ui/common/GiftBox.h"
 #include "game/ui/gygm/GiftItem.h"
 #include "game/vo/SceneItemInfo.h"
@@ -29,8 +29,7 @@ std::string giftKind(const std::shared_ptr<rt::DisplayObject>& view) {
 }
 
 TEST(GiftItemTest, AnEmptyBoxUnwrappedInTheIndustrialHallGivesOneOfTheThreeToys) {
-  screentest::ScreenHost h(false, "gifts");
-  h.start();
+  screentest::ScreenHost h(false, {}, "gifts");
   h.enter(7);
   auto hall = h.app->curStore();
   ASSERT_TRUE(hall);
