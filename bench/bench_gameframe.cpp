@@ -1,9 +1,13 @@
 // One frame of the busiest hall (the industrial hall, 52 records) on the game screen with a finger dragging an
 // object to and fro: the game's logic step (input, ticker, tweens, the hall's culling and depth order) and the
-// render of the whole screen measured apart, beside a full-frame clear, in the same run.
+// render of the whole screen measured apart, beside a full-frame clear, in the same run. A second case stands
+// all twenty characters on the screen's stretch of floor and drags one of them, the heaviest frame a child makes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -15,12 +19,14 @@
 #include "game/core/Singletons.h"
 #include "game/core/Ticker.h"
 #include "game/events/ExEvent.h"
+#include "game/ui/PersonPanel.h"
 #include "game/ui/SelectPage.h"
 #include "game/ui/base/InteractiveObj.h"
+#include "game/ui/base/Person.h"
 #include "game/ui/base/Store.h"
 #include "game/vo/GameData.h"
-#include "runtime/host/HeadlessHost.h"
 #include "runtime/Library.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"
 
@@ -71,15 +77,71 @@ struct Screen {
     rt::Library::instance().reset();
   }
 
-  // Scrolls the first movable object of the hall near the middle of the screen and makes it a drag.
-  bool startDrag() {
-    for (const auto& info : app->curStore()->sceneItems()) {
+  // Opens the tray and pulls every character out of it with a finger, one after another, and lets each go on
+  // the floor the screen shows, side by side; then lets their landing glides end.
+  void standAllCharacters() {
+    auto panel = ui::PersonPanel::getInstance();
+    auto button = panel->getChildByName("btn");
+    const rt::Rectangle b = button->getBounds(&host.stage());
+    host.tap(90, b.x + b.width / 2, b.y + b.height / 2);
+    for (int i = 0; i < 100 && !panel->isOpen(); ++i) host.step();
+    int placed = 0;
+    for (int attempt = 0; attempt < 200 && !panel->held().empty(); ++attempt) {
+      std::shared_ptr<ui::base::Person> person;
+      rt::Point at;
+      for (auto& p : panel->held()) {
+        at = p->localToGlobal({0, -60});  // on the body
+        if (at.x > 40 && at.x < WIDTH - 40) {
+          person = p;
+          break;
+        }
+      }
+      if (!person) {
+        for (int i = 0; i < 30; ++i) host.step();
+        continue;
+      }
+      // The finger lets go well above the open tray (the carried character hangs below the finger).
+      const rt::Point floor{330.0 + 70 * (placed % 20), 450.0};  // clear of the edges, where a drag scrolls
+      host.touchDown(1, at.x, at.y);
+      host.touchMove(1, at.x, at.y - 200);
+      host.touchMove(1, floor.x, floor.y);
+      host.touchUp(1, floor.x, floor.y);
+      for (int i = 0; i < 20; ++i) host.step();
+      if (person->parent() != panel->personList()) ++placed;
+    }
+    panel->closePanel();
+    for (int i = 0; i < 100; ++i) host.step();
+    // The drags near the screen's edges may have scrolled the hall: bring the crowd back to the middle.
+    auto hall = app->curStore();
+    double sum = 0;
+    for (int n = 1; n <= ui::PersonPanel::PERSON_COUNT; ++n)
+      if (auto p = panel->getPerson(n))
+        sum += p->parent() == hall->itemsLayer() || !p->parent() ? hall->itemsLayer()->localToGlobal({p->x(), 0}).x
+                                                                 : WIDTH / 2.0;
+    app->scroller()->hardStep(WIDTH / 2.0 - sum / ui::PersonPanel::PERSON_COUNT);
+    for (int i = 0; i < 5; ++i) host.step();
+  }
+
+  // Scrolls the first movable object of the hall (a character when `person`) near the middle of the screen and
+  // makes it a drag.
+  bool startDrag(bool person = false) {
+    auto items = app->curStore()->sceneItems();
+    if (person) {
+      // The character nearest the screen's middle, so that the drag never nears an edge (where the hall scrolls).
+      auto offMiddle = [&](const std::shared_ptr<vo::SceneItemInfo>& info) {
+        return info->view->stage() ? std::abs(info->view->localToGlobal({0, 0}).x - WIDTH / 2.0) : 1e9;
+      };
+      std::stable_sort(items.begin(), items.end(), [&](auto& a, auto& b) { return offMiddle(a) < offMiddle(b); });
+    }
+    for (const auto& info : items) {
       auto obj = std::dynamic_pointer_cast<ui::base::InteractiveObj>(info->view);
-      if (!obj) continue;
-      app->scroller()->hardStep(900 - (app->curStore()->x() + info->x));
+      if (!obj || (person && !std::dynamic_pointer_cast<ui::base::Person>(obj))) continue;
+      if (!person) app->scroller()->hardStep(900 - (app->curStore()->x() + info->x));
       host.step();
       if (!obj->stage()) continue;
-      rt::Point p = obj->localToGlobal({0, -20});
+      // The middle of what the object shows (a character's feet stand apart, so its origin may hit nothing).
+      const rt::Rectangle b = obj->getBounds(obj.get());
+      rt::Point p = obj->localToGlobal({b.x + b.width / 2, b.y + b.height / 2});
       host.touchDown(1, p.x, p.y);
       host.touchMove(1, p.x + 30, p.y);
       host.step();
@@ -97,12 +159,7 @@ struct Screen {
   rt::Point finger;
 };
 
-void BM_BusiestHallFrameWithADrag(benchmark::State& state) {
-  Screen s;
-  if (!s.app->curStore() || !s.startDrag()) {
-    state.SkipWithError("no drag could be started in the industrial hall");
-    return;
-  }
+void measureDragFrames(benchmark::State& state, Screen& s) {
   rt::BitmapData frame(WIDTH, HEIGHT);
   rt::Renderer renderer;
   renderer.renderFrame(s.host.stage(), frame);
@@ -124,6 +181,35 @@ void BM_BusiestHallFrameWithADrag(benchmark::State& state) {
   state.counters["records"] = static_cast<double>(s.app->curStore()->sceneItems().size());
   state.counters["dragging"] = static_cast<double>(s.app->dragList().size());
 }
+
+void BM_BusiestHallFrameWithADrag(benchmark::State& state) {
+  Screen s;
+  if (!s.app->curStore() || !s.startDrag()) {
+    state.SkipWithError("no drag could be started in the industrial hall");
+    return;
+  }
+  measureDragFrames(state, s);
+}
 BENCHMARK(BM_BusiestHallFrameWithADrag)->Unit(benchmark::kMillisecond);
+
+void BM_BusiestHallTwentyCharactersOneDragged(benchmark::State& state) {
+  Screen s;
+  if (s.app->curStore()) s.standAllCharacters();
+  if (!s.startDrag(true)) {
+    state.SkipWithError("no character could be dragged in the industrial hall");
+    return;
+  }
+  measureDragFrames(state, s);
+  int shown = 0;
+  for (int n = 1; n <= ui::PersonPanel::PERSON_COUNT; ++n)
+    if (auto p = ui::PersonPanel::getInstance()->getPerson(n); p && p->stage()) ++shown;
+  state.counters["characters_on_screen"] = shown;
+  if (const char* out = std::getenv("BENCH_FRAME_PNG")) {
+    rt::BitmapData frame(WIDTH, HEIGHT);
+    rt::Renderer().renderFrame(s.host.stage(), frame);
+    frame.writePng(out);
+  }
+}
+BENCHMARK(BM_BusiestHallTwentyCharactersOneDragged)->Unit(benchmark::kMillisecond);
 
 }  // namespace

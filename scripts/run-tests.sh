@@ -30,6 +30,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== benchmark smoke run"
 for b in build/bench/bench_*; do
   [ -x "$b" ] || continue
-  "$b" --benchmark_min_time=0.01 >/dev/null
+  out=$("$b" --benchmark_min_time=0.01)
+  # A benchmark that cannot set up its scene reports an error but exits 0: that is a failure here.
+  if grep -q "ERROR OCCURRED" <<<"$out"; then
+    grep "ERROR OCCURRED" <<<"$out" >&2
+    exit 1
+  fi
   echo "ok $(basename "$b")"
 done
