@@ -143,7 +143,7 @@ TEST(ShaoKaoJiaTest, WhatLiesOnTheGrillGoesBackToTheHallWhenTheNextIsDropped) {
   // The finger lifts the chicken (it shows raw while held) and lets it go over the grill.
   h.dragOntoGrill(chicken, {0, -70});
   EXPECT_EQ(h.heldFrame, ShaoJi::RAW);
-  EXPECT_EQ(chicken->parent(), holder);
+  EXPECT_TRUE(chicken->parent() == holder);
   EXPECT_EQ(chicken->currentFrame(), ShaoJi::ROASTED) << "cooked by the grill";
   h.frames(5);
   EXPECT_DOUBLE_EQ(chicken->y(), ShaoKaoJia::REST_Y) << "settled on the bar";
@@ -155,9 +155,9 @@ TEST(ShaoKaoJiaTest, WhatLiesOnTheGrillGoesBackToTheHallWhenTheNextIsDropped) {
   h.frames(2);
   h.dragOntoGrill(second, {20, -60});
   h.frames(30);
-  EXPECT_EQ(second->parent(), holder);
+  EXPECT_TRUE(second->parent() == holder);
   EXPECT_EQ(holder->numChildren(), 1);
-  EXPECT_EQ(chicken->parent(), h.app->curStore()->itemsLayer());
+  EXPECT_TRUE(chicken->parent() == h.app->curStore()->itemsLayer());
   EXPECT_TRUE(h.placedInHall(chicken));
 
   // A food of the grill's kind that cannot be cooked is taken all the same, and simply lies there.
@@ -168,8 +168,8 @@ TEST(ShaoKaoJiaTest, WhatLiesOnTheGrillGoesBackToTheHallWhenTheNextIsDropped) {
   plain->setY(over.y);
   layer->addChild(plain);
   h.app->curStore()->handleDrop(dropOf(plain));
-  EXPECT_EQ(plain->parent(), holder);
-  EXPECT_EQ(second->parent(), h.app->curStore()->itemsLayer()) << "the chicken before it went back to the hall";
+  EXPECT_TRUE(plain->parent() == holder);
+  EXPECT_TRUE(second->parent() == h.app->curStore()->itemsLayer()) << "the chicken before it went back to the hall";
 }
 
 TEST(ShaoKaoJiaTest, PuttingOutTheFireSilencesItsLoopAndLightingItBringsItBack) {

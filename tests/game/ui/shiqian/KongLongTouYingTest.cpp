@@ -42,7 +42,7 @@ TEST(KongLongTouYingTest, EachSwitchingOnShowsTheOtherPicture) {
     h.frames(3);
     const auto open = h.sound()->fx(OPEN_FX);
     h.tapOn(projector, lens);
-    EXPECT_EQ(h.sound()->fx(OPEN_FX), open) << "a tap while it switches on does nothing";
+    EXPECT_TRUE(h.sound()->fx(OPEN_FX) == open) << "a tap while it switches on does nothing";
     EXPECT_FALSE(h.sound()->isPlaying(CLOSE_FX));
 
     ASSERT_TRUE(runTo(h, *projector, KongLongTouYing::PICTURE_CHANGE - 1));
@@ -61,7 +61,7 @@ TEST(KongLongTouYingTest, EachSwitchingOnShowsTheOtherPicture) {
     h.frames(3);
     const auto close = h.sound()->fx(CLOSE_FX);
     h.tapOn(projector, lens);
-    EXPECT_EQ(h.sound()->fx(CLOSE_FX), close) << "a tap while it switches off does nothing";
+    EXPECT_TRUE(h.sound()->fx(CLOSE_FX) == close) << "a tap while it switches off does nothing";
     ASSERT_TRUE(runTo(h, *projector, KongLongTouYing::OFF));
     h.frames(5);
     EXPECT_EQ(projector->currentFrame(), KongLongTouYing::OFF);
