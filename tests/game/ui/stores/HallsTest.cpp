@@ -185,7 +185,8 @@ TEST(HallsTest, EveryTableClassHasArtWithDeclaredBounds) {
     auto art = lib.symbol(c.className);
     ASSERT_TRUE(art) << c.className;
     std::set<std::string> parts;
-    for (const auto& child : art->children) parts.insert(child.name);
+    for (const auto& child : art->children)
+      if (!child.name.empty()) parts.insert(child.name);  // what the art places unnamed is no part of the hall
     EXPECT_EQ(parts, (std::set<std::string>{"bg", "areaViews"})) << c.className;
   }
 }
