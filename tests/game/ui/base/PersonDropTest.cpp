@@ -222,7 +222,19 @@ TEST(PersonDropTableTest, EachDropRuleTakesItsItemsJustInsideItsThresholdAndPass
       // Food under 50 px from the fixed mouth point is eaten.
       {"apple just at the mouth", Kind::Apple, fixed(1 + 50 - e, -98), CENTRE, Goes::Eaten},
       {"apple just off the mouth", Kind::Apple, fixed(1 + 50 + e, -98), CENTRE, Goes::Head},
-      // A bottom below y -60 goes to the nearer hand, at or above it onto the head.
+      // A hat is taken when its rectangle meets the character's, its middle outside them or not.
+      {"hat just touching the side", Kind::Hat,
+       [&](DropScene& t) {
+         return rt::Point{t.person->getBounds(t.person.get()).right() + 35 - e, t.partY("hat")};
+       },
+       CENTRE, Goes::Worn},
+      {"hat just clear of the side", Kind::Hat,
+       [&](DropScene& t) {
+         return rt::Point{t.person->getBounds(t.person.get()).right() + 35 + e, t.partY("hat")};
+       },
+       CENTRE, Goes::Floor},
+      // A bottom below y -60 goes to the nearer hand (the right one at equal distances), at or above it onto the head.
+      {"bottom just below the line, in the middle", Kind::Blocks, fixed(0, -60 + e), BOTTOM, Goes::RightHand},
       {"bottom just below the line, left side", Kind::Blocks, fixed(-10, -60 + e), BOTTOM, Goes::LeftHand},
       {"bottom just below the line, right side", Kind::Blocks, fixed(10, -60 + e), BOTTOM, Goes::RightHand},
       {"bottom on the line", Kind::Blocks, fixed(10, -60), BOTTOM, Goes::Head},
