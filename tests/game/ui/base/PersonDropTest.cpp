@@ -2,6 +2,7 @@
 // hall's floor and let go over character 3 (skin 3: outfit 5, hat 4, no glasses), which stands in the hall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -586,14 +587,27 @@ TEST(PersonPullOffTest, PullingOffTheHatLiftsNeitherTheCharacterNorItsMood) {
   }
 }
 
-TEST_F(PersonDropTest, ATapShowsTheHappyFaceWhileTheFingerIsDownAndTheNormalOneAfter) {
-  const rt::Point at = person->localToGlobal({0, -60});
-  h.g.host.touchDown(2, at.x, at.y);
-  h.g.host.step();
-  EXPECT_EQ(person->status(), Person::HAPPY);
-  h.g.host.touchUp(2, at.x, at.y);
-  EXPECT_EQ(person->status(), Person::NORMAL);
-  EXPECT_TRUE(h.placedInHall(person));
+TEST(PersonTapTest, ATapShowsTheHappyFaceWhileTheFingerIsDownAndTheNormalOneAfter) {
+  for (bool inTray : {false, true}) {
+    SCOPED_TRACE(inTray ? "in the tray" : "in the hall");
+    DropScene t;
+    auto panel = ui::PersonPanel::getInstance();
+    std::shared_ptr<Person> p = t.person;
+    if (inTray) {
+      panel->openPanel();
+      t.h.g.host.stepFor(1000);
+      p = panel->getPerson(5);
+      auto held = panel->held();
+      ASSERT_EQ(std::count(held.begin(), held.end(), p), 1);
+    }
+    const rt::Point at = p->localToGlobal({0, -60});
+    t.h.g.host.touchDown(2, at.x, at.y);
+    t.h.g.host.step();
+    EXPECT_EQ(p->status(), Person::HAPPY);
+    t.h.g.host.touchUp(2, at.x, at.y);
+    EXPECT_EQ(p->status(), Person::NORMAL);
+    EXPECT_FALSE(t.h.inDragLayer(p));
+  }
 }
 
 TEST_F(PersonDropTest, SittingAndHangingOnTheRopeSetThePose) {
