@@ -476,25 +476,36 @@ TEST_F(PersonDropTest, AHeldItemStaysUprightWithItsGripOnTheHandWhenTheArmTurns)
   }
 }
 
-TEST_F(PersonDropTest, FoodAtTheMouthIsEatenAndRebornWhileOtherThingsThereAreHeld) {
+TEST(PersonFoodDropTest, FoodAtTheMouthIsEatenAndRebornWhileOtherThingsThereAreHeld) {
   struct Case {
+    const char* name;
+    int skin;
     vo::ItemType type;
+    rt::Point at;
     bool eaten;
   };
-  for (const Case& c : {Case{vo::ItemType::APPLE, true}, Case{vo::ItemType::JI_MU, false}}) {
-    SCOPED_TRACE(c.eaten ? "apple" : "toy blocks");
-    auto obj = onFloor(thing(c.type), 300);
+  const Case cases[] = {
+      {"an apple at the mouth", 3, vo::ItemType::APPLE, {1, -98}, true},
+      {"toy blocks at the mouth", 3, vo::ItemType::JI_MU, {1, -98}, false},
+      {"an apple at the tall skin's mouth", 8, vo::ItemType::APPLE, {0, -251}, true},
+      {"an apple where the others' mouth is, on the tall skin", 8, vo::ItemType::APPLE, {1, -98}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DropScene t;
+    t.person->setSkin(c.skin);
+    auto obj = t.onFloor(t.thing(c.type), 300);
     const rt::Point birth{obj->x(), obj->y()};
-    drop(obj, person->dropMouthPoint());
-    EXPECT_EQ(person->status() == Person::EAT, c.eaten);
+    t.drop(obj, c.at);
+    EXPECT_EQ(t.person->status() == Person::EAT, c.eaten);
     if (c.eaten) {
-      h.g.host.stepFor(1500);
+      t.h.g.host.stepFor(1500);
       EXPECT_TRUE(obj->visible());
-      EXPECT_TRUE(h.placedInHall(obj));
+      EXPECT_TRUE(t.h.placedInHall(obj));
       EXPECT_NEAR(obj->x(), birth.x, 1e-6);
       EXPECT_NEAR(obj->y(), birth.y, 1e-6);
     } else {
-      EXPECT_EQ(person->onHead(), obj);
+      EXPECT_EQ(t.person->onHead(), obj);
     }
   }
 }
