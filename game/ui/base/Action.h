@@ -3,6 +3,8 @@
 // names, which traces print through actionName.
 #pragma once
 
+#include "runtime/Geometry.h"
+
 namespace ui::base {
 
 enum class Action {
@@ -24,11 +26,14 @@ enum class Action {
 // The action's name as the game spells it ("SELECTED", "DragStart", ...).
 const char* actionName(Action a);
 
-// What doAction receives: the action, and the fields of the actions that carry more (none of those is sent yet).
+// What doAction receives: the action, and the fields of the actions that carry more ("OnRope": where the
+// character hangs and whether it holds on with its left hand).
 struct ActionObj {
   ActionObj(Action t) : type(t) {}  // NOLINT(google-explicit-constructor): an action alone is a whole record
 
   Action type;
+  rt::Point pt;
+  bool left = false;
 };
 
 }  // namespace ui::base

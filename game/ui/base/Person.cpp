@@ -11,6 +11,7 @@
 #include "game/ui/base/IDrinkable.h"
 #include "game/ui/base/IEatable.h"
 #include "game/ui/base/PersonSkins.h"
+#include "game/ui/clothesstore/WearableId.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
 #include "runtime/Library.h"
@@ -60,6 +61,11 @@ double degrees(double dy, double dx) {
 
 Person::Person() {
   type = vo::ItemType::PERSON;
+  // Carts (refused by every target) and these are never taken: characters never hold other characters.
+  for (auto t :
+       {vo::ItemType::LUN_YI, vo::ItemType::PERSON, vo::ItemType::NAN_GUA_CHE, vo::ItemType::PING_FENG,
+        vo::ItemType::YI_DONG_LA_JI_TONG, vo::ItemType::DAN_JIA, vo::ItemType::BABY, vo::ItemType::PACKAGE_CAR})
+    disacceptableList.push_back(t);
   attached_ = addEventListener(rt::events::ADDED_TO_STAGE, [this](rt::Event& e) {
     if (e.targetObject().get() != this) return;
     removeEventListener(rt::events::ADDED_TO_STAGE, attached_);
@@ -132,10 +138,8 @@ void Person::init() {
     }
   }
 
-  for (auto t :
-       {vo::ItemType::LUN_YI, vo::ItemType::PERSON, vo::ItemType::NAN_GUA_CHE, vo::ItemType::PING_FENG,
-        vo::ItemType::YI_DONG_LA_JI_TONG, vo::ItemType::DAN_JIA, vo::ItemType::BABY, vo::ItemType::PACKAGE_CAR})
-    disacceptableList.push_back(t);
+  listenForPullOff("glasses");
+  listenForPullOff("hat");
 
   // A skin written early names only a character without a number; an outfit written early is kept.
   const int n = number();
@@ -146,11 +150,11 @@ void Person::init() {
     const PersonSkin& row = PersonSkins::skin(n);
     if (row.glasses) {
       if (auto g = part("glasses")) g->gotoAndStop(*row.glasses);
-      lastGlass = makeWearable("ui.glasses.Glass", *row.glasses);
+      lastGlass = clothesstore::makeWearable("ui.glasses.Glass", *row.glasses);
     }
     if (row.hat) {
       if (auto h = part("hat")) h->gotoAndStop(*row.hat);
-      lastHat = makeWearable("ui.hats.Hat", *row.hat);
+      lastHat = clothesstore::makeWearable("ui.hats.Hat", *row.hat);
     }
     if (auto g = part("glasses")) {
       g->setX(row.glassesAt.x);
@@ -175,13 +179,6 @@ void Person::init() {
   auto me = std::static_pointer_cast<Person>(shared());
   food_ = vo::GameData::foodListener()->listener.subscribe(events::msg::FOOD_MOVE, &Person::onFood, me);
   moves_ = vo::Constant::moveListener()->subscribe(events::msg::MOVE_CHECK, &Person::onMoveCheck, me);
-}
-
-std::shared_ptr<rt::DisplayObject> Person::makeWearable(const std::string& kind, int id) {
-  // A fresh object of the class with that id, so that the part's own frame stays art.
-  const std::string name = kind + std::to_string(id);
-  auto& lib = rt::Library::instance();
-  return lib.hasClass(name) ? lib.create(name) : nullptr;
 }
 
 void Person::setSkin(int v) {
@@ -276,6 +273,7 @@ void Person::setLeftArmRotation(double a) {
   for (const char* p : {"body", "clothes"})
     if (auto c = limb(p, "leftArm")) c->setRotation(a);
   if (leftHand_) leftHand_->setRotation(a);
+  reseat(true);
 }
 
 void Person::setRightArmRotation(double a) {
@@ -283,6 +281,7 @@ void Person::setRightArmRotation(double a) {
   for (const char* p : {"body", "clothes"})
     if (auto c = limb(p, "rightArm")) c->setRotation(a);
   if (rightHand_) rightHand_->setRotation(a);
+  reseat(false);
 }
 
 void Person::setLeftLegRotation(double a) {
@@ -436,23 +435,50 @@ void Person::onSwingTick(core::Record& r) {
 void Person::doAction(const ActionObj& actionObj) {
   InteractiveContainer::doAction(actionObj);
   const Action kind = actionObj.type;
-  if (kind == Action::SELECTED) {
+  if (kind == Action::SELECTED || kind == Action::DragStart) {
+    isSit = false;
+    isOnRope = false;
+    setLeftArmRotation(0);
+    setRightArmRotation(0);
+    setLeftLegRotation(0);
+    setRightLegRotation(0);
     setStatus(HAPPY);
-  } else if (kind == Action::DragStart) {
-    inTray_ = false;
-    setToNormal();
-    setStatus(HAPPY);
-    swingSpeed_ = {};
-    lastPosition_ = {x(), y()};
-    swingTicks_ =
-        core::Ticker::getInstance()->subscribe(&Person::onSwingTick, std::static_pointer_cast<Person>(shared()));
-  } else if (kind == Action::DragStop || kind == Action::RELEASED) {
-    swingTicks_.reset();
-    setToNormal();
+    setRotation(0);
+    if (kind == Action::DragStart) {
+      inTray_ = false;
+      swingSpeed_ = {};
+      lastPosition_ = {x(), y()};
+      swingTicks_ =
+          core::Ticker::getInstance()->subscribe(&Person::onSwingTick, std::static_pointer_cast<Person>(shared()));
+    }
+  } else if (kind == Action::RELEASED || kind == Action::DragStop) {
+    setStatus(NORMAL);
+    if (kind == Action::DragStop) {
+      swingTicks_.reset();
+      setLeftArmRotation(0);
+      setRightArmRotation(0);
+      setLeftLegRotation(0);
+      setRightLegRotation(0);
+    }
   } else if (kind == Action::InPanel) {
     inTray_ = true;
+    setToNormal();
   } else if (kind == Action::NotInPanel) {
     inTray_ = false;
+  } else if (kind == Action::SIT) {
+    isSit = true;
+    setLeftLegRotation(20);
+    setRightLegRotation(-20);
+  } else if (kind == Action::OnRope) {
+    isOnRope = true;
+    setX(actionObj.pt.x);
+    setY(actionObj.pt.y);
+    // Holding on with one hand, the character lets go of what the other one holds.
+    auto other = actionObj.left ? inRightHand() : inLeftHand();
+    if (auto obj = std::dynamic_pointer_cast<InteractiveObj>(other)) handBackHeld(obj, {0, 0});
+    setRotation(actionObj.left ? -23 : 23);
+    setLeftArmRotation(actionObj.left ? 0 : 70);
+    setRightArmRotation(actionObj.left ? -81 : 0);
   }
 }
 

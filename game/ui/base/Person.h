@@ -16,6 +16,11 @@
 //
 // Reactions: the eyes follow food dragged near the mouth and the character eats what reaches it ("FOOD_MOVE"), an
 // arm reaches for an item dragged beside it ("MOVE_CHECK"), and arms and legs swing while it is carried.
+//
+// Drops (PersonHolding.cpp): an item let go over the character is worn (an outfit, glasses, a hat), eaten, put into
+// a hand or put on the head; whatever it replaces goes back to the hall with this character as the last handler,
+// so the same release never offers it straight back. A touch on the worn glasses or hat lifts them off into the
+// finger. Other characters, carts and the rest of the refused types are never taken.
 #pragma once
 
 #include <memory>
@@ -81,8 +86,11 @@ class Person : public InteractiveContainer {
   std::shared_ptr<rt::Sprite> getTopContainer() const { return top_; }
 
   // The objects that stand for the glasses and hat worn, made fresh from the shown frame (null while nothing is
-  // worn, or when no class has that id).
+  // worn, or when no class has that id). Each keeps the place it is handed back at: the character's origin for
+  // what it wore from the start, the part's place for what a drop put on.
   std::shared_ptr<rt::DisplayObject> lastGlass, lastHat;
+  // The outfit object worn, null while the character wears its start outfit.
+  std::shared_ptr<InteractiveObj> lastCloth;
 
   void registerMouth(const std::shared_ptr<EatMouth>& m);
   std::shared_ptr<EatMouth> mouth() const { return mouth_.lock(); }
@@ -105,11 +113,37 @@ class Person : public InteractiveContainer {
   void doAction(const ActionObj& actionObj) override;
   bool isReady() const { return ready_; }
 
+  void handleDrop(const vo::TouchedPointItem& item) override;
+  // Hands the character back to the hall (skipping `lastHandler`) and puts it in its normal pose and mood.
+  void releaseSelf(const std::shared_ptr<IDropHandler>& lastHandler) override;
+  // Hands back everything worn or held; the character is left in the bare outfit.
+  void releaseAllItems();
+  // What each hand and the head hold (null for nothing).
+  std::shared_ptr<rt::DisplayObject> inLeftHand() const;
+  std::shared_ptr<rt::DisplayObject> inRightHand() const;
+  std::shared_ptr<rt::DisplayObject> onHead() const;
+
+  // Where an item is eaten when it is let go over the character, in its space.
+  rt::Point dropMouthPoint() const;
+  // The grip point of each hand in the character's space.
+  rt::Point leftHandPoint() const;
+  rt::Point rightHandPoint() const;
+
+  static constexpr int BARE_CLOTH = 36;
+  static constexpr double CLOTH_HAND_BACK = -150;
+  static constexpr double WEAR_REACH = 100;  // glasses and hats let go lower than this below their part go on
+  static constexpr double GRIP_REACH = 100;  // a grip this close to a hand goes into it
+  static constexpr double HEAD_LINE = -60;   // items whose bottom is at or above it go on the head
+  static constexpr double HOLD_WIDTH = 150;  // the grip's reach across the character ...
+  static constexpr double HOLD_TOP = -250;   // ... and up and down its height
+  static constexpr double HOLD_BOTTOM = 30;
+
   bool isOnRope = false;
   bool isSit = false;
 
  protected:
   void drawShape() override {}
+  bool canAcceptItem(const vo::TouchedPointItem& item) override;
 
  private:
   void init();
@@ -122,7 +156,22 @@ class Person : public InteractiveContainer {
   std::shared_ptr<rt::MovieClip> part(const std::string& name) const;
   std::shared_ptr<rt::MovieClip> limb(const std::string& part, const std::string& name) const;
   std::shared_ptr<rt::MovieClip> eyeClip() const;
-  static std::shared_ptr<rt::DisplayObject> makeWearable(const std::string& kind, int id);
+  // Drops and holding (PersonHolding.cpp).
+  std::shared_ptr<IDropHandler> me();
+  void handBackCloth();
+  void wearCloth(const std::shared_ptr<InteractiveObj>& cloth);
+  void wearGlasses(const std::shared_ptr<InteractiveObj>& glass);
+  void wearHat(const std::shared_ptr<InteractiveObj>& hat);
+  // Gives a held item back to the hall: it glides by `by` from where it is and is released.
+  void handBackHeld(const std::shared_ptr<InteractiveObj>& obj, const rt::Point& by);
+  void holdByGrip(const std::shared_ptr<InteractiveObj>& item, bool left);
+  void holdInHand(std::shared_ptr<InteractiveObj> item);
+  void putOnHead(const std::shared_ptr<InteractiveObj>& item);
+  // The worn glasses or hat back into the character at their kept place; `part` goes to its empty frame.
+  std::shared_ptr<InteractiveObj> takeOffWorn(std::shared_ptr<rt::DisplayObject>& worn, const char* part);
+  void reseat(bool left);
+  void listenForPullOff(const char* partName);
+  void pullOff(rt::Event& e, const char* partName);
 
   int skin_ = DEFAULT_SKIN;
   int clothId_ = DEFAULT_CLOTH;
@@ -143,6 +192,7 @@ class Person : public InteractiveContainer {
   rt::Point swingSpeed_;
   rt::Point lastPosition_;
   core::Subscription food_, moves_;
+  MouseTouch::Registration glassesPress_, hatPress_;
 };
 
 }  // namespace ui::base
