@@ -56,22 +56,26 @@ class SnapHost : public screentest::ScreenHost {
       g.host.stepFor(1500);
     }
   }
-  // A finger takes the character from the open tray or the hall and carries it to the screen point `to`; it
-  // lets go there unless `hold`.
+  // A finger takes the character from the open tray or the hall and carries it so that its feet are at the screen
+  // point `to`; it lets go there unless `hold`.
   void carry(const std::shared_ptr<Person>& p, rt::Point to, bool hold = false, int id = 7) {
     if (inRow(p)) {
       openTray();
       scrollToMiddle(p);
     }
     const rt::Point at = onScreen(p, {0, -60});
+    const rt::Point lifted{at.x + 1, at.y - 100};
     g.host.touchDown(id, at.x, at.y);
-    g.host.touchMove(id, at.x + 1, at.y - 100);
+    g.host.touchMove(id, lifted.x, lifted.y);
     g.host.step();
     EXPECT_TRUE(inDragLayer(p)) << p->name();
-    g.host.touchMove(id, to.x, to.y);
+    // From the first move of the drag on, the character keeps its offset to the finger.
+    g.host.touchMove(id, lifted.x, lifted.y - 10);
+    const rt::Point finger = to + (rt::Point{lifted.x, lifted.y - 10} - onScreen(p));
+    g.host.touchMove(id, finger.x, finger.y);
     g.host.step();
     if (hold) return;
-    g.host.touchUp(id, to.x, to.y);
+    g.host.touchUp(id, finger.x, finger.y);
     g.host.stepFor(2000);
   }
   // Carries the character onto the hall's floor and lets it rest there.
@@ -97,8 +101,8 @@ class SnapHost : public screentest::ScreenHost {
     return nullptr;
   }
   const ui::PersonSnapshot& snapshot(const std::string& key) const { return app->personInfos().at(key); }
-  // Runs `fn` once, at the next transition's swap, just before the game screen swaps.
-  void curtainOnce(std::function<void()> fn) {
+  // Runs `fn` once, at the next transition's swap: just before the game screen swaps, or just after it.
+  void atSwap(std::function<void()> fn, bool after = false) {
     auto id = std::make_shared<rt::ListenerId>(0);
     rt::EventDispatcher* curtain = app->curtain().get();
     *id = curtain->addEventListener(
@@ -107,7 +111,7 @@ class SnapHost : public screentest::ScreenHost {
           curtain->removeEventListener(events::msg::ZHUAN_CHANG_MIDDLE, *id);
           fn();
         },
-        false, 1);
+        false, after ? -1 : 1);
   }
   // Leaves the hall shown for the selection page and enters hall `idx`.
   void moveTo(int idx) {
@@ -147,6 +151,9 @@ TEST(PersonPanelSnapshotTest, ASeatedCharacterComesBackToItsSeatAndDepth) {
   // A seat takes it off the floor, behind what the seat already shows.
   auto seat = h.exhibit("shelf");
   ASSERT_TRUE(seat);
+  auto crate = h.crate("crateD");
+  h.app->curStore()->removeItem(crate);
+  seat->addChild(crate);
   h.app->curStore()->removeItem(p);
   seat->addChildAt(p, 0);
   p->setX(30);
@@ -305,13 +312,19 @@ TEST(PersonPanelSnapshotTest, ACharacterLetGoInTheAirAtTheSwapFallsNoFurtherInTh
   SnapHost h;
   h.enter(2);
   auto p = h.middle();
-  h.carry(p, {700, 250}, true);  // still held when the curtain closes: the swap lets it go high above the floor
+  // Still held over the hall's counter when the curtain closes: the swap lets it go there, and it glides out of
+  // the counter's bottom edge.
+  ASSERT_FALSE(h.app->curStore()->disableAreas().empty());
+  const rt::Rectangle counter = h.app->curStore()->disableAreas().front().rect;
+  const rt::Point over{counter.x + counter.width / 2, counter.y + counter.height / 2};
+  h.carry(p, h.app->curStore()->localToGlobal(over), true);
   h.leave();
   const auto& others = h.snapshot("ShiQi").others;
   auto saved = std::find_if(others.begin(), others.end(), [&](const auto& r) { return r.view == p; });
   ASSERT_NE(saved, others.end());
   ASSERT_TRUE(saved->sinfo);
   const rt::Point landed{saved->sinfo->x, saved->sinfo->y};
+  EXPECT_GE(landed.y, counter.bottom()) << "out of the counter";
   // In the tray of the selection page it stands at its place in the row and stays there.
   ASSERT_TRUE(h.inRow(p));
   const double y = p->y();
@@ -328,12 +341,19 @@ TEST(PersonPanelSnapshotTest, EnteringAHallStopsTheTraySlideAndTheGlideStartedAt
   h.enter(2);
   h.openTray();
   // Just before the swap a character joins the row (the row starts gliding) and the tray starts a slide.
-  h.curtainOnce([&] {
+  h.atSwap([&] {
     h.panel->addPerson(h.person(11));
     ASSERT_TRUE(h.panel->isGliding());
     h.panel->closePanel();
     h.panel->openPanel();
   });
+  // The row is whole again at once, with nothing gliding.
+  h.atSwap(
+      [&] {
+        EXPECT_FALSE(h.panel->isGliding());
+        EXPECT_EQ(h.panel->slots().size(), h.panel->held().size());
+      },
+      true);
   h.leave();
   EXPECT_FALSE(h.panel->isGliding());
   EXPECT_FALSE(h.panel->isOpen());
