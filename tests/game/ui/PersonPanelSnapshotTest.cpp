@@ -156,8 +156,10 @@ TEST(PersonPanelSnapshotTest, ASeatedCharacterComesBackToItsSeatAndDepth) {
   seat->addChild(crate);
   h.app->curStore()->removeItem(p);
   seat->addChildAt(p, 0);
-  p->setX(30);
+  // Still gliding onto its seat when the hall is left: it is saved where the glide ends.
+  p->setX(30 - 2000);
   p->setY(-160);
+  p->moveTo(30, -160);
   const int seatChildren = seat->numChildren();
 
   h.leave();
