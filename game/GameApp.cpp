@@ -305,7 +305,7 @@ void GameApp::onCurtainMiddle() {
   dragRouter_->releaseAll();
 
   if (curStore_) {
-    personInfos_[storeName_] = panel_ ? panel_->saveInfo() : core::Record{};
+    personInfos_[storeName_] = panel_ ? panel_->saveInfo() : ui::PersonSnapshot{};
     storeLayer_->removeChild(curStore_);
     curStore_.reset();
     dragRouter_->setHall(nullptr);

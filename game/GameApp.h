@@ -24,6 +24,7 @@
 
 #include "game/IScreenActivity.h"
 #include "game/MouseTouch.h"
+#include "game/ui/PersonPanel.h"
 #include "game/vo/TouchedPointItem.h"
 
 namespace controller {
@@ -95,7 +96,7 @@ class GameApp : public IScreenActivity {
   const std::shared_ptr<controller::HallScroller>& scroller() const { return scroller_; }
   const std::shared_ptr<controller::DragRouter>& dragRouter() const { return dragRouter_; }
   const std::shared_ptr<controller::TrayLift>& trayLift() const { return trayLift_; }
-  const std::map<std::string, core::Record>& personInfos() const { return personInfos_; }
+  const std::map<std::string, ui::PersonSnapshot>& personInfos() const { return personInfos_; }
 
   const std::shared_ptr<rt::Sprite>& gameLayer() const { return gameLayer_; }
   const std::shared_ptr<rt::Sprite>& storeLayer() const { return storeLayer_; }
@@ -141,7 +142,7 @@ class GameApp : public IScreenActivity {
   std::shared_ptr<rt::Sprite> layer(const std::shared_ptr<rt::DisplayObjectContainer>& parent, const char* name);
 
   std::vector<StoreInfo> storeInfos_;
-  std::map<std::string, core::Record> personInfos_;
+  std::map<std::string, ui::PersonSnapshot> personInfos_;
   std::shared_ptr<ui::base::Store> curStore_;
   std::shared_ptr<ui::base::DarkLayer> curDark_;
   std::string storeName_, bookId_, nextStore_;

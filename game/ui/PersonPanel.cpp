@@ -15,6 +15,7 @@
 #include "game/events/ExEvent.h"
 #include "game/events/Messages.h"
 #include "game/ui/ScreenFollow.h"
+#include "game/ui/base/BaseFloor.h"
 #include "game/ui/base/Person.h"
 #include "game/vo/SceneItemInfo.h"
 #include "runtime/DisplayTweens.h"
@@ -33,6 +34,28 @@ constexpr double RISE_DELAY = 0.2;  // at most, drawn for each character
 
 void playFx(const char* id) {
   controller::sound::SoundCtrller::getInstance()->showFx(id);
+}
+
+// Ends a character's pending glide or fall (one started by a drag the swap released, say) and its completion, so
+// that nothing moves it later in a place it has left. `finish` first puts it where the glide would have left it.
+void settleMotion(base::Person& p, bool finish) {
+  auto& motion = p.motion();
+  if (finish)
+    for (const auto& t : motion.targets()) {
+      if (t.prop == vo::PropVo::Prop::X)
+        p.setX(t.value);
+      else if (t.prop == vo::PropVo::Prop::Y)
+        p.setY(t.value);
+      else
+        p.setRotation(t.value);
+    }
+  motion.dropTargets();
+  motion.dropCompletion();
+  motion.resetSpeed();
+}
+
+bool listed(const std::vector<int>& numbers, int n) {
+  return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
 }
 
 }  // namespace
@@ -193,9 +216,11 @@ void PersonPanel::onFingerMove(rt::Event& e) {
     auto person = rec->viewAs<base::Person>();
     rt::TweenEngine::getInstance().killTweensOf(rec->view, false);
     rec->curPoint = MouseTouch::getStagePt(e);
-    removePerson(person);
     events::DragEvent drag(events::msg::DRAG_START, rec);
     dispatchEvent(drag);
+    // Taken into the drag first, then it says who it is: the talking face wins over the picked-up one.
+    if (person) person->introSelf();
+    removePerson(person);
   } else if (std::abs(dx) > PULL_OUT) {
     slideItem_ = rec;
     rec->curPoint.x = pt.x;
@@ -341,7 +366,7 @@ bool PersonPanel::handlePerson(const std::shared_ptr<base::Person>& person, bool
   const double rowX = feet.x - leftX_;
   auto at = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.targetX > rowX; });
   const auto index = at - slots_.begin();
-  person->stopMove();
+  settleMotion(*person, false);
   rt::TweenEngine::getInstance().killTweensOf(person, false);
   person->setX(rowX);
   person->doAction(base::Action::InPanel);
@@ -372,25 +397,110 @@ bool PersonPanel::handlePerson(const std::shared_ptr<base::Person>& person, bool
   return true;
 }
 
-void PersonPanel::initWithInfo(const core::Record*, const std::vector<int>& leaveOut) {
+PersonSnapshot PersonPanel::saveInfo() {
+  PersonSnapshot info;
+  for (const auto& p : held()) info.cur.push_back({p, p->x(), p->y()});
+  for (const auto& p : persons_) {
+    auto parent = p->parent();
+    if (parent == list_) continue;
+    settleMotion(*p, true);
+    PersonSnapshot::Outside rec{p, p->visible(), p->status(), p->isOnRope, p->isSit, nullptr, nullptr};
+    const bool onFloor = !parent || std::dynamic_pointer_cast<base::BaseFloor>(parent->parent());
+    if (!onFloor) {
+      // Held by an exhibit: a placeholder keeps its seat and depth while it is away.
+      auto holder = rt::makeObject<rt::Sprite>();
+      holder->setX(p->x());
+      holder->setY(p->y());
+      parent->addChildAt(holder, parent->getChildIndex(p.get()));
+      parent->removeChild(p);
+      rec.holder = holder;
+    } else if (auto sinfo = p->getSceneInfo(); sinfo && recordedHere(*sinfo)) {
+      rec.sinfo = sinfo->clone();
+    } else {
+      continue;  // on no floor of this hall: another hall, or none, keeps it
+    }
+    info.others.push_back(std::move(rec));
+  }
+  return info;
+}
+
+bool PersonPanel::recordedHere(const vo::SceneItemInfo& info) {
+  auto container = info.containerPtr();
+  if (!container || !std::dynamic_pointer_cast<base::BaseFloor>(container->parent())) return false;
+  return container->root() == root();
+}
+
+void PersonPanel::takeIntoRow(const std::shared_ptr<base::Person>& p) {
+  settleMotion(*p, false);
+  rt::TweenEngine::getInstance().killTweensOf(p, false);
+  p->setVisible(true);
+  p->doAction(base::Action::InPanel);
+  list_->addChild(p);
+}
+
+void PersonPanel::restore(PersonSnapshot::Outside& rec) {
+  const auto& p = rec.view;
+  if (rec.holder) {
+    auto holder = std::move(rec.holder);
+    auto parent = holder->parent();
+    if (!parent) {
+      rt::trace("ui.PersonPanel", p->name() + " lost its place: the exhibit that held it has gone");
+      return;
+    }
+    p->setX(holder->x());
+    p->setY(holder->y());
+    parent->addChildAt(p, parent->getChildIndex(holder.get()));
+    parent->removeChild(holder);
+  } else if (rec.sinfo) {
+    // Back on the floor at its place here; the hall attaches it when it is near the screen.
+    auto container = rec.sinfo->containerPtr();
+    if (auto parent = p->parent(); parent && parent != container) parent->removeChild(p);
+    p->setX(rec.sinfo->x);
+    p->setY(rec.sinfo->y);
+    p->setSceneInfo(rec.sinfo);
+    if (auto hall = container ? std::dynamic_pointer_cast<base::BaseFloor>(container->parent()) : nullptr)
+      hall->updateSceneItem(rec.sinfo);
+  }
+  p->setStatus(rec.status == base::Person::SLEEP ? base::Person::SLEEP : base::Person::NORMAL);
+  p->setVisible(rec.visible);
+  if (rec.isOnRope)
+    p->doAction(base::Action::OnRope);
+  else if (rec.isSit)
+    p->doAction(base::Action::SIT);
+}
+
+void PersonPanel::initWithInfo(PersonSnapshot* snapshot, const std::vector<int>& leaveOut) {
   // Back to closed at once, with no finger, slide or glide left over from the hall before.
   rt::TweenEngine::getInstance().killTweensOf(shared(), false);
   targetOpen_ = false;
   if (btn_) btn_->gotoAndStop(1);
   setY(HIDE_Y);
   stopFingers();
-  // Residents leave the tray, so that their hall puts them at their places; every other character stays where
-  // it is.
-  for (int n : leaveOut)
-    if (auto p = getPerson(n); p && p->parent() == list_) list_->removeChild(p);
-  rt::trace("ui.PersonPanel", std::to_string(leaveOut.size()) + " residents left to their hall");
-  for (const auto& p : persons_)
-    if (!p->parent() && std::find(leaveOut.begin(), leaveOut.end(), p->number()) == leaveOut.end()) {
-      // A character no hall holds goes back into the row.
-      p->setVisible(true);
-      p->doAction(base::Action::InPanel);
-      list_->addChild(p);
+  moved_.clear();
+  tick_.reset();
+  for (const auto& p : held()) list_->removeChild(p);
+  if (!snapshot) {
+    for (const auto& p : persons_)
+      if (!listed(leaveOut, p->number())) takeIntoRow(p);
+  } else {
+    for (const auto& rec : snapshot->cur) {
+      if (listed(leaveOut, rec.view->number())) continue;
+      rec.view->setX(rec.x);
+      rec.view->setY(rec.y);
+      rec.view->setStatus(base::Person::NORMAL);
+      takeIntoRow(rec.view);
     }
+    for (auto& rec : snapshot->others)
+      if (!listed(leaveOut, rec.view->number())) restore(rec);
+  }
+  layoutRow();
+  // Once more at the next frame, when every character restored into the row has taken its size there.
+  relayout_ =
+      core::Ticker::getInstance()->subscribe(&PersonPanel::onRelayout, std::static_pointer_cast<PersonPanel>(shared()));
+}
+
+void PersonPanel::onRelayout(core::Record&) {
+  relayout_.reset();
   layoutRow();
 }
 

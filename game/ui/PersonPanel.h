@@ -7,6 +7,9 @@
 // drag with "drag_start". On the drop the game screen offers every character back with handlePerson, which puts it
 // into the row at the drop point while the tray is open and the point is at most 80 px above the tray's top edge.
 // The row glides to close the gaps, and back to the screen's edges or its centre once the last finger is gone.
+//
+// Each hall shows the characters where the child left them there: leaving a hall takes a PersonSnapshot
+// (saveInfo), entering it again puts them back from it (initWithInfo).
 #pragma once
 
 #include <memory>
@@ -22,7 +25,35 @@ namespace ui::base {
 class Person;
 }
 
+namespace vo {
+class SceneItemInfo;
+}
+
 namespace ui {
+
+// Where the twenty characters were in a hall when the child left it; the game screen keeps one per hall.
+struct PersonSnapshot {
+  // A character of the tray's row, in row order, at its place in the row.
+  struct InRow {
+    std::shared_ptr<base::Person> view;
+    double x = 0, y = 0;
+  };
+  // A character out of the tray, in number order, with its look and pose; exactly one of `holder` and `sinfo`.
+  struct Outside {
+    std::shared_ptr<base::Person> view;
+    bool visible = true;
+    int status = 0;
+    bool isOnRope = false;
+    bool isSit = false;
+    // An empty container left in the exhibit that held the character, at its child index and position; the
+    // character itself was taken out of the hall. Null once the character is back.
+    std::shared_ptr<rt::DisplayObjectContainer> holder;
+    // A copy of the floor record of a character standing on the hall's floor, which stays where it is.
+    std::shared_ptr<vo::SceneItemInfo> sinfo;
+  };
+  std::vector<InRow> cur;
+  std::vector<Outside> others;
+};
 
 class PersonPanel : public rt::MovieClip {
  public:
@@ -68,8 +99,12 @@ class PersonPanel : public rt::MovieClip {
   bool isIdle() const;
   bool isGliding() const { return !moved_.empty(); }
 
-  core::Record saveInfo() const { return {}; }
-  void initWithInfo(const core::Record* snapshot, const std::vector<int>& leaveOut);
+  // Where every character is in the hall being left (still on the display, with no drag left). Characters held
+  // by exhibits leave the hall, a placeholder keeping their place; those on this hall's floor stay there.
+  PersonSnapshot saveInfo();
+  // Closes the tray at once and fills it for the hall being entered: from its snapshot (whose placeholders are
+  // used up), or with no snapshot every character in number order. Characters in `leaveOut` stay where they are.
+  void initWithInfo(PersonSnapshot* snapshot, const std::vector<int>& leaveOut);
 
   // The characters now in the row, in row order.
   std::vector<std::shared_ptr<base::Person>> held() const;
@@ -93,6 +128,12 @@ class PersonPanel : public rt::MovieClip {
   // Forgets every finger on the tray.
   void stopFingers();
   void onTick(core::Record& r);
+  void onRelayout(core::Record& r);
+  // A character joins the end of the row as it comes back into the tray.
+  void takeIntoRow(const std::shared_ptr<base::Person>& p);
+  void restore(PersonSnapshot::Outside& rec);
+  // Whether the character's floor record belongs to the hall on the display with the tray.
+  bool recordedHere(const vo::SceneItemInfo& info);
   void moveItems(double dx);
   void checkSide();
   void glideBy(Slot& slot, double dx);
@@ -123,6 +164,7 @@ class PersonPanel : public rt::MovieClip {
   MouseTouch::Registration fingerMove_;
   MouseTouch::Registration fingerUp_;
   core::Subscription tick_;
+  core::Subscription relayout_;
 };
 
 }  // namespace ui

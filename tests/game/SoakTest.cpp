@@ -275,11 +275,9 @@ class Soak {
     return done();
   }
 
-  // Characters that a hall's first entry leaves out of the tray and that have no place after it: the renaissance
-  // hall never places its resident 17, and the empire hall's throne seats character 20 but is still a stand-in
-  // that seats nobody.
+  // Characters that a hall's first entry leaves out of the tray and that have no place after it: the empire hall's
+  // throne seats character 20 but is still a stand-in that seats nobody.
   bool leftOutByItsHall(int n) const {
-    if (n == 17) return game()->storeInfo("WYFX")->view != nullptr;
     auto* row = game()->storeInfo("DiGuo");
     if (n != 20 || !row->view) return false;
     for (const auto& info : row->view->sceneItems())

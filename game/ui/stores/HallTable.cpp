@@ -19,8 +19,9 @@ const std::vector<HallRow>& hallTable() {
       row("ShiQi", "ShiQiStore", "DarkLayer2", 1400, 3894, "石器", "BG_SHI_QI", {11, 16}),
       row("GuWenMing", "GuWenMingStore", "DarkLayer2", 2800, 4860, "古文明", "BG_GU_WEN_MING", {7, 18, 5}),
       row("DiGuo", "DiGuoStore", "DiGuoDark", 2200, 4340, "帝国", "BG_DI_GUO", {20, 4, 13}),
-      // Character 17 lives in the renaissance hall but nothing there places it: it is left out all the same.
-      row("WYFX", "WenYiFuXingStore", "DarkLayer2", 2700, 6880, "文艺复兴", "BG_WYFX", {17, 2, 6, 9}),
+      // Character 17 belongs to the renaissance hall too, but nothing there places it: it stays in the tray, where
+      // the child can still find it.
+      row("WYFX", "WenYiFuXingStore", "DarkLayer2", 2700, 6880, "文艺复兴", "BG_WYFX", {2, 6, 9}),
       row("HHSD", "HangHaiShiDaiStore", "DarkLayer2", 2300, 5890, "航海", "BG_HHSD", {14, 12}),
       row("GYGM", "GygmStore", "DarkLayer2", 3300, 6880, "工业革命", "BG_GYGM", {1, 3, 19}),
   };

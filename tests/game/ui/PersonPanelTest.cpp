@@ -6,8 +6,12 @@
 #include <cmath>
 
 #include "game/GameScreenFixture.h"
+#include "game/controller/AdmobController.h"
+#include "game/controller/ServicesSupport.h"
+#include "game/controller/sound/SoundCtrller.h"
 #include "game/ui/PersonPanel.h"
 #include "game/ui/base/Person.h"
+#include "game/xtens/admob/NexoAdmob.h"
 
 namespace {
 
@@ -353,6 +357,35 @@ TEST(PersonPanelTest, PullingOutACharacterClosesItsGapFromTheSideThatHasRoom) {
     const auto& slots = h.panel->slots();
     for (std::size_t i = 1; i < slots.size(); ++i)
       EXPECT_NEAR(slots[i].view->x() - slots[i - 1].view->x(), ui::PersonPanel::SLOT, 1e-9) << i;
+  }
+}
+
+TEST(PersonPanelTest, ACharacterPulledOutSaysWhoItIsWhileItIsCarried) {
+  TrayHost h;
+  h.open();
+  auto p = h.middle();
+  const rt::Point at = h.body(p);
+  h.g.host.touchDown(1, at.x, at.y);
+  h.g.host.touchMove(1, at.x, at.y - 100);
+  ASSERT_TRUE(h.inDragLayer(p));
+  EXPECT_EQ(p->status(), ui::base::Person::TALK) << "the talking face, not the picked-up one";
+  EXPECT_NE(controller::sound::SoundCtrller::getInstance()->fx("FX_ANIMAL_" + std::to_string(p->skin())), nullptr);
+  h.g.host.stepFor(2100);
+  EXPECT_EQ(p->status(), ui::base::Person::NORMAL);
+  EXPECT_TRUE(h.inDragLayer(p));
+  h.g.host.touchUp(1, at.x, at.y - 100);
+}
+
+TEST(PersonPanelTest, TheButtonIsCountedByTheAnalytics) {
+  TrayHost h;
+  auto ads = servicetest::installExtension(xtens::admob::EXTENSION_ID);
+  controller::AdmobController::getInstance()->init();
+  for (int press = 1; press <= 2; ++press) {
+    h.pressButton();
+    std::size_t counted = 0;
+    for (const auto& c : ads->callsOf("logEvent"))
+      counted += !c.args.empty() && c.args[0].get<std::string>() == "人物按钮";
+    EXPECT_EQ(counted, static_cast<std::size_t>(press));
   }
 }
 
