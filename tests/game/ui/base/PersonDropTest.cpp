@@ -75,7 +75,7 @@ const Anchor GRIP = [](InteractiveObj& o, Person& p) {
 struct DropScene {
   DropScene() { init(); }
   void init() {
-    h.enter(2);
+    h.enter(7);  // the industrial hall, whose residents include the character 3 its fixture table places
     person = ui::PersonPanel::getInstance()->getPerson(3);
     ASSERT_TRUE(person);
     ASSERT_TRUE(h.placedInHall(person));
