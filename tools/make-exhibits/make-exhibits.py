@@ -84,6 +84,9 @@ def add(group, name, sym):
 
 def caption(group, owner, words, x, y, size=26, plate=True, width=None):
     """A caption symbol drawn around its own origin, and the placement of it as the owner's child "caption"."""
+    if width:
+        # Shrunk to fit on one line, but never below what a parent reads at a glance.
+        size = max(20, min(size, int((width - 8) / (len(words) * 0.6))))
     w = width or max(90, int(len(words) * size * 0.62) + 24)
     h = int(size * 1.6)
     art = []
@@ -321,18 +324,18 @@ def pic_bulb(cx, cy, s):
 
 SIGN = [
     ("shiqian", "MengMaXiangZiLiao", "Mammoth", pic_mammoth),
-    ("shiqian", "BaWangLongZiLiao", "Tyrannosaurus", pic_dino("#4a7a3a")),
+    ("shiqian", "BaWangLongZiLiao", "T. rex", pic_dino("#4a7a3a")),
     ("shiqian", "SanJiaoLongZiLiao", "Triceratops", pic_dino("#7a6a3a", horns=True)),
     ("shiqi", "YuanRenZiLiao", "Ape-man", pic_person),
     ("shiqi", "ShiQiZiLiao", "Stone tools", pic_axe),
-    ("shiqi", "BiHuaZiLiao", "Cave paintings", pic_cave_art),
+    ("shiqi", "BiHuaZiLiao", "Cave art", pic_cave_art),
     ("shiqi", "TaoGuanZiLiao", "Pottery", pic_pot),
     ("guWenMing", "XieXingWenZiZiLiao", "Cuneiform", pic_tablet),
-    ("guWenMing", "GuAiJiZiLiao", "Golden coffin", pic_coffin),
+    ("guWenMing", "GuAiJiZiLiao", "Gold coffin", pic_coffin),
     ("guWenMing", "SiDaFaMingZiLiao", "Inventions", pic_compass),
     ("diguo", "QiShiZiLiao", "Knights", pic_helmet),
-    ("diguo", "ZhanXiangZiLiao", "War elephants", pic_elephant),
-    ("diguo", "SwordZiLiao", "Sword in stone", pic_sword),
+    ("diguo", "ZhanXiangZiLiao", "Elephants", pic_elephant),
+    ("diguo", "SwordZiLiao", "Magic sword", pic_sword),
     ("wyfx", "ShenQuZiLiao", "Divine Comedy", pic_book),
     ("hhsd", "VJZL", "Vikings", pic_viking),
     ("hhsd", "BoatZiLiao", "Sailing ship", pic_ship),
@@ -652,7 +655,7 @@ def projector(pkg, frames, beam_frames, warm=None):
     children = [{"symbol": beam, "frames": list(beam_frames), "y": 100}]
     if warm:
         children.append({"symbol": warm, "frames": [2, 2], "y": 96})
-    children.append(caption("props", name, "Projector", 0, 65, size=22))
+    children.append(caption("props", name, "Projector", 0, 128, size=22))
     add("props", name, {"frames": frames, "bounds": [-85, 0, 170, 110], "art": art, "children": children})
 
 
