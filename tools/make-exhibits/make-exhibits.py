@@ -401,15 +401,15 @@ statue_board("wyfx", "David", "David", (-100, -470, 200, 470), figure(0, 0))
 def swish_clip(name, frames):
     half = frames // 2
     mark = name + "Mark"
-    add("props", mark, {"art": [path("M -14 -20 q 14 20 0 40", None, stroke("#ffffff", 5)),
-                                path("M -14 -20 q 14 20 0 40", None, stroke("#404040", 2))]})
+    add("props", mark, {"art": [path("M -20 -40 q 24 40 0 80", None, stroke("#ffffff", 9)),
+                                path("M -20 -40 q 24 40 0 80", None, stroke("#3a4a3a", 4))]})
     add("props", name, {"frames": frames, "children": [
-        {"symbol": mark, "x": -40, "keyframes": [{"frame": 1, "x": -40, "alpha": 0}, {"frame": half, "x": -60,
-                                                                                    "alpha": 1},
-                                                 {"frame": frames, "x": -40, "alpha": 0}]},
-        {"symbol": mark, "x": 40, "scaleX": -1, "keyframes": [{"frame": 1, "x": 40, "alpha": 0},
-                                                              {"frame": half, "x": 60, "alpha": 1},
-                                                              {"frame": frames, "x": 40, "alpha": 0}]}]})
+        {"symbol": mark, "x": -90, "keyframes": [{"frame": 1, "x": -90, "alpha": 0.3},
+                                                 {"frame": half, "x": -120, "alpha": 1},
+                                                 {"frame": frames, "x": -90, "alpha": 0}]},
+        {"symbol": mark, "x": 90, "scaleX": -1, "keyframes": [{"frame": 1, "x": 90, "alpha": 0.3},
+                                                              {"frame": half, "x": 120, "alpha": 1},
+                                                              {"frame": frames, "x": 90, "alpha": 0}]}]})
 
 
 def glow_clip(name, frames):
@@ -449,19 +449,19 @@ def hanging_lamp(pkg, cls, title, bounds, shade, frames=2, on_frames=(2,), kindl
     chain_end = by + bh * 0.5
     art = [rect(-3, by, 6, chain_end - by, "#505050")]
     off_sym, on_sym = name + "Off", name + "On"
-    cy = chain_end + (bh * 0.5) * 0.55
+    cy = chain_end + (bh * 0.5) * 0.78
     add("props", off_sym, {"art": [ellipse(-bw * 0.22, cy - bw * 0.1, bw * 0.44, bw * 0.44, OFF)]})
     add("props", on_sym, {"art": [ellipse(-bw * 0.55, cy - bw * 0.45, bw * 1.1, bw * 1.1, GLOW),
                                   ellipse(-bw * 0.22, cy - bw * 0.1, bw * 0.44, bw * 0.44, ON)]})
-    children = [{"name": "bulb", "symbol": off_sym, "frames": [1, 1]}]
+    # The shade first, the bulb and its glow over it, so that a lit lamp shines.
+    children = [{"symbol": name + "Shade"}, {"name": "bulb", "symbol": off_sym, "frames": [1, 1]}]
     if frames == 3:
         children.append({"name": "bulb", "symbol": off_sym, "frames": [2, 2]})
         children.append({"name": "kindling", "symbol": kindle, "frames": [2, 2], "y": num(cy)})
     for f in on_frames:
         children.append({"name": "bulb", "symbol": on_sym, "frames": [f, f]})
-    children.append({"symbol": name + "Shade"})
     add("props", name + "Shade", {"art": shade(chain_end, bw, bh * 0.5, wood)})
-    children.append(caption("props", name, title, 0, by + bh + 20, size=22))
+    children.append(caption("props", name, title, 0, by + bh + 24, size=22))
     add("props", name, {"frames": frames, "bounds": [num(v) for v in bounds], "art": art, "children": children})
 
 
@@ -477,7 +477,8 @@ def bowl_shade(top, w, h, wood):
 
 
 def lantern_shade(top, w, h, wood):
-    return [rect(-w * 0.35, top, w * 0.7, 10, wood, stroke(OUTLINE, 2)),
+    return [rect(-w * 0.33, top + 10, w * 0.66, h * 0.8, "#50f8f0d8"),
+            rect(-w * 0.35, top, w * 0.7, 10, wood, stroke(OUTLINE, 2)),
             rect(-w * 0.35, top + h * 0.9, w * 0.7, 10, wood, stroke(OUTLINE, 2)),
             rect(-w * 0.33, top + 10, 6, h * 0.8, wood), rect(w * 0.33 - 6, top + 10, 6, h * 0.8, wood)]
 
@@ -664,14 +665,19 @@ projector("hhsd", 3, (3, 3), warm="StepAni20")
 
 
 def plant(pkg, cls, bounds, clip, green):
+    """A plant whose fronds lean in the breeze of a tap (frame 2, while its clip plays) and stand up again."""
     bx, by, bw, bh = bounds
     name = f"ui.{pkg}.{cls}"
-    art = [rect(-6, by + bh * 0.3, 12, bh * 0.7, "#5a4020")]
-    for i, r in enumerate((-40, -15, 15, 40)):
-        art.append(poly([(0, by + bh * 0.95), (bw * 0.4 * (r / 40) - 18, by + bh * 0.1 + abs(r)),
-                         (bw * 0.4 * (r / 40) + 18, by + bh * 0.1 + abs(r))], green, stroke("#2a5020", 2)))
-    art.append(ellipse(-bw * 0.35, by + bh - 40, bw * 0.7, 40, "#6a5030"))
-    children = [{"symbol": clip, "frames": [2, 2], "y": num(by + bh * 0.45)},
+    fronds = []
+    for r in (-40, -15, 15, 40):
+        fronds.append(poly([(0, 0), (bw * 0.4 * (r / 40) - 18, -bh * 0.85 + abs(r)),
+                            (bw * 0.4 * (r / 40) + 18, -bh * 0.85 + abs(r))], green, stroke("#2a5020", 2)))
+    add("props", name + "Fronds", {"art": [rect(-6, -bh * 0.7, 12, bh * 0.7, "#5a4020")] + fronds})
+    base_y = by + bh * 0.95
+    art = [ellipse(-bw * 0.35, by + bh - 40, bw * 0.7, 40, "#6a5030")]
+    children = [{"symbol": name + "Fronds", "frames": [1, 1], "y": num(base_y)},
+                {"symbol": name + "Fronds", "frames": [2, 2], "y": num(base_y), "rotation": 14},
+                {"symbol": clip, "frames": [2, 2], "y": num(by + bh * 0.45)},
                 caption("props", name, "Plant", 0, by + bh - 20, size=22)]
     add("props", name, {"frames": 2, "bounds": [num(v) for v in bounds], "art": art, "children": children})
 
