@@ -59,7 +59,9 @@ void MovieClip::runPendingScript() {
   if (pendingScript_ == 0) return;
   const int frame = pendingScript_;
   pendingScript_ = 0;
-  if (frame == frame_) runScript(frame);
+  // A clip that an earlier script of this frame took off the display (an inner animation whose parent moved on)
+  // no longer shows the frame it entered, so its script does not run.
+  if (frame == frame_ && stage()) runScript(frame);
 }
 
 void MovieClip::runScript(int frame) {

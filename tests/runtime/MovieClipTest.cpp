@@ -169,6 +169,64 @@ TEST_F(Timeline, ScriptThatAdvancesItsParentOneFrame) {
   EXPECT_EQ(parentFrame3, 1);
 }
 
+// An inner animation placed by the parent's timeline that, at its last frame, stops and moves its parent: the
+// parent's timeline may take the inner clip and its sibling away while the inner clip's script still runs.
+TEST_F(Timeline, TimelineChildsScriptMovesItsParentAwayFromTheFramesThatHoldIt) {
+  struct Case {
+    const char* what;
+    int parentFrame;  // where the inner clip starts
+    bool back;        // to frame 1, else one frame on
+    int parentAfter;
+    bool innerKept;
+  };
+  const Case cases[] = {
+      {"sent back to frame 1, which holds neither", 2, true, 1, false},
+      {"one frame on, which holds the inner clip only", 2, false, 3, true},
+      {"one frame on from the last frame does nothing", 3, false, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto parent = Library::instance().createAs<MovieClip>("test.Prop");
+    ASSERT_TRUE(parent);
+    host.stage().addChild(parent);
+    std::vector<std::string> log;
+    parent->addFrameScript(3, [&] { log.push_back("parent3"); });
+    parent->gotoAndStop(c.parentFrame);
+    log.clear();
+    auto inner = std::static_pointer_cast<MovieClip>(parent->getChildByName("inner"));
+    auto sibling = std::static_pointer_cast<MovieClip>(parent->getChildByName("sibling"));
+    ASSERT_TRUE(inner);
+    inner->addFrameScript(3, [&, weak = std::weak_ptr<MovieClip>(inner)] {
+      log.push_back("inner3");
+      auto self = weak.lock();
+      self->stop();
+      auto p = std::static_pointer_cast<MovieClip>(self->parent());
+      if (c.back)
+        p->gotoAndStop(1);
+      else
+        p->nextFrame();
+      log.push_back("inner3 done");
+    });
+    if (sibling) sibling->addFrameScript(3, [&] { log.push_back("sibling3"); });
+    std::weak_ptr<MovieClip> weakInner = inner;
+    inner.reset();
+    sibling.reset();
+    host.step(3);  // shown first on frame 1, then frames 2 and 3
+
+    std::vector<std::string> expected{"inner3"};
+    if (c.parentFrame == 2 && !c.back) expected.push_back("parent3");
+    expected.push_back("inner3 done");
+    EXPECT_EQ(log, expected) << "a clip taken off the display runs no script of the frame it had entered";
+    EXPECT_EQ(parent->currentFrame(), c.parentAfter);
+    EXPECT_FALSE(parent->isPlaying());
+    EXPECT_EQ(!weakInner.expired(), c.innerKept);
+    EXPECT_EQ(parent->getChildByName("sibling"), nullptr);
+    host.step(3);
+    EXPECT_EQ(parent->currentFrame(), c.parentAfter) << "the stopped parent stays";
+    host.stage().removeChild(parent);
+  }
+}
+
 // The order of one frame, seen from each of its steps.
 class Probe : public FrameScheduler {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -38,6 +39,30 @@ void SoundCtrller::showFx(const std::string& soundId, int loop, SoundCall onComp
 
 void SoundCtrller::showFxWithId(const std::string& idx, const std::string& soundId, int loop, SoundCall onComplete) {
   request({soundId, loop, std::move(onComplete), {}, 1, 0, idx});
+}
+
+std::string SoundCtrller::ownedKey(const void* owner, const std::string& soundId) {
+  // A sound id never holds '@', so no owned key meets a plain one.
+  return soundId + "@" + std::to_string(reinterpret_cast<std::uintptr_t>(owner));
+}
+
+void SoundCtrller::showOwnedFx(const std::shared_ptr<const void>& owner, const std::string& soundId,
+                               SoundCall onComplete) {
+  SoundCall done;
+  if (onComplete) {
+    done = [weak = std::weak_ptr<const void>(owner), call = std::move(onComplete)] {
+      if (auto alive = weak.lock()) call();
+    };
+  }
+  request({soundId, 1, std::move(done), {}, 1, 0, ownedKey(owner.get(), soundId)});
+}
+
+void SoundCtrller::stopOwnedFx(const void* owner, const std::string& soundId) {
+  stopFx(ownedKey(owner, soundId));
+}
+
+bool SoundCtrller::isOwnedPlaying(const void* owner, const std::string& soundId) const {
+  return isPlaying(ownedKey(owner, soundId));
 }
 
 void SoundCtrller::request(Request r) {

@@ -40,6 +40,13 @@ class SoundCtrller : public std::enable_shared_from_this<SoundCtrller> {
               SoundCall onStart = {}, double startOffset = 0);
   // An immediate effect under the key `idx` instead of its sound id, so that one sound can play under several keys.
   void showFxWithId(const std::string& idx, const std::string& soundId, int loop = 1, SoundCall onComplete = {});
+  // An immediate effect started on behalf of `owner` (an exhibit): each owner's sound of an id is kept apart from
+  // every other owner's and from the plain key, so two exhibits that share a sound id never cut off, stop or
+  // complete each other's. The completion belongs to the owner: it is dropped once the owner has gone.
+  void showOwnedFx(const std::shared_ptr<const void>& owner, const std::string& soundId, SoundCall onComplete = {});
+  // Stops only `owner`'s effect of the id, without its completion.
+  void stopOwnedFx(const void* owner, const std::string& soundId);
+  bool isOwnedPlaying(const void* owner, const std::string& soundId) const;
   // Stops the effect under `id` without its completion; the key stays known (hasFx) until replaced or stopAllFxs.
   // A stopped queued effect lets the next queued one start.
   void stopFx(const std::string& id);
@@ -91,6 +98,7 @@ class SoundCtrller : public std::enable_shared_from_this<SoundCtrller> {
     double startOffset = 0;
     std::string id;  // the key, when the caller gives one
   };
+  static std::string ownedKey(const void* owner, const std::string& soundId);
   void request(Request r);
   void start(Request r);
   void onCompleted(const std::shared_ptr<FxSound>& fx);

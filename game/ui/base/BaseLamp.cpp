@@ -2,6 +2,7 @@
 
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/events/ExEvent.h"
+#include "game/ui/base/Caption.h"
 #include "runtime/Library.h"
 
 namespace ui::base {
@@ -15,6 +16,7 @@ BaseLamp::BaseLamp() {
 
 void BaseLamp::onCreated() {
   gotoAndStop(1);
+  keepCaptionUpright(*this);
   if (auto part = getChildByName("lamp")) {
     part->setMouseEnabled(false);
     setHitArea(part);
@@ -24,11 +26,14 @@ void BaseLamp::onCreated() {
 void BaseLamp::handleClick() {
   controller::sound::SoundCtrller::getInstance()->showFx("FX_LAMP");
   gotoAndStop(currentFrame() == 1 ? 2 : 1);
-  if (name().rfind("lamp", 0) != 0) return;
+  if (name().rfind("lamp", 0) == 0) sendLamp(*this, currentFrame() == 2);
+}
+
+void sendLamp(rt::DisplayObject& lamp, bool visible) {
   core::Record data;
-  data.set("str", name()).set("visible", currentFrame() == 2);
+  data.set("str", lamp.name()).set("visible", visible);
   events::ExEvent evt(events::msg::LAMP, data, true);
-  dispatchEvent(evt);
+  lamp.dispatchEvent(evt);
 }
 
 }  // namespace ui::base

@@ -9,6 +9,9 @@
 
 namespace ui::base {
 
+// Sends the bubbling "Lamp" {str: the sender's instance name, visible} from `lamp`.
+void sendLamp(rt::DisplayObject& lamp, bool visible);
+
 class BaseLamp : public NormalSceneItem {
  public:
   BaseLamp();

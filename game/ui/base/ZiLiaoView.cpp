@@ -1,6 +1,7 @@
 #include "game/ui/base/ZiLiaoView.h"
 
 #include "game/events/ExEvent.h"
+#include "game/ui/base/Caption.h"
 #include "runtime/Library.h"
 
 namespace ui::base {
@@ -15,6 +16,10 @@ ZiLiaoView::ZiLiaoView() {
     click_ = MouseClick::create(std::static_pointer_cast<ZiLiaoView>(shared()), &ZiLiaoView::onTap,
                                 std::static_pointer_cast<ZiLiaoView>(shared()));
   });
+}
+
+void ZiLiaoView::onCreated() {
+  keepCaptionUpright(*this);
 }
 
 void ZiLiaoView::onTap(const rt::Point&) {

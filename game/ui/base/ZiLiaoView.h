@@ -16,6 +16,7 @@ class ZiLiaoView : public NormalSceneItem {
   static constexpr int LAST_IDX = 27;
 
   ZiLiaoView();
+  void onCreated() override;
 
  protected:
   int idx = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,48 @@ TEST_F(SoundCtrllerTest, SameKeyCutsOffTheEarlierEffectWithoutItsCompletion) {
   EXPECT_EQ(firstDone, 0);
   EXPECT_EQ(secondDone, 1);
   EXPECT_FALSE(ctrl->hasFx("FX_LAMP"));
+}
+
+// Two exhibits that share one sound id: whatever one of them does with the id, the other's sound plays on and its
+// completion comes.
+TEST_F(SoundCtrllerTest, OwnersOfOneSoundIdNeverStopOrCompleteEachOthersSound) {
+  struct Case {
+    const char* what;
+    std::function<void(SoundCtrller&, const std::shared_ptr<int>& a)> move;  // by A, or by a plain caller of the id
+    bool aDone;
+  };
+  const Case cases[] = {
+      {"A stops its own", [](SoundCtrller& c, const std::shared_ptr<int>& a) { c.stopOwnedFx(a.get(), "FX_FIRE"); },
+       false},
+      {"A starts it again, cutting off its own",
+       [](SoundCtrller& c, const std::shared_ptr<int>& a) { c.showOwnedFx(a, "FX_FIRE"); }, false},
+      {"a plain caller stops the id", [](SoundCtrller& c, const std::shared_ptr<int>&) { c.stopFx("FX_FIRE"); }, true},
+      {"a plain caller starts the id", [](SoundCtrller& c, const std::shared_ptr<int>&) { c.showFx("FX_FIRE"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto a = std::make_shared<int>(1);
+    auto b = std::make_shared<int>(2);
+    int aDone = 0, bDone = 0;
+    ctrl->showOwnedFx(a, "FX_FIRE", [&] { ++aDone; });
+    s.wait(LEN / 3);
+    ctrl->showOwnedFx(b, "FX_FIRE", [&] { ++bDone; });
+    c.move(*ctrl, a);
+    EXPECT_TRUE(ctrl->isOwnedPlaying(b.get(), "FX_FIRE"));
+    s.wait(LEN + 100);
+    EXPECT_EQ(aDone, c.aDone ? 1 : 0);
+    EXPECT_EQ(bDone, 1);
+    ctrl->stopAllFxs();
+  }
+}
+
+TEST_F(SoundCtrllerTest, AnOwnedCompletionIsDroppedOnceItsOwnerHasGone) {
+  auto owner = std::make_shared<int>(1);
+  int done = 0;
+  ctrl->showOwnedFx(owner, "FX_FIRE", [&] { ++done; });
+  owner.reset();
+  s.wait(LEN + 100);
+  EXPECT_EQ(done, 0);
 }
 
 TEST_F(SoundCtrllerTest, LoopsPlayTheirPassesThenCompleteOnce) {
