@@ -385,8 +385,9 @@ void PersonPanel::initWithInfo(const core::Record*, const std::vector<int>& leav
     if (auto p = getPerson(n); p && p->parent() == list_) list_->removeChild(p);
   rt::trace("ui.PersonPanel", std::to_string(leaveOut.size()) + " residents left to their hall");
   for (const auto& p : persons_)
-    if (!p->parent() && std::find(leaveOut.begin(), leaveOut.end(), p->number()) == leaveOut.end()) {
-      // A character no hall holds goes back into the row.
+    if (!p->parent() && !p->getSceneInfo() &&
+        std::find(leaveOut.begin(), leaveOut.end(), p->number()) == leaveOut.end()) {
+      // A character no hall holds (on its display or, culled, in its records) goes back into the row.
       p->setVisible(true);
       p->doAction(base::Action::InPanel);
       list_->addChild(p);

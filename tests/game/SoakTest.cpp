@@ -20,7 +20,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "game/GameApp.h"
@@ -33,7 +32,6 @@
 #include "game/ui/StartScene.h"
 #include "game/ui/XunZhangPage.h"
 #include "game/ui/base/IHall.h"
-#include "game/ui/base/NormalSceneItem.h"
 #include "game/ui/base/Person.h"
 #include "game/ui/base/Store.h"
 #include "runtime/Library.h"
@@ -162,6 +160,12 @@ class Soak {
       if (auto* row = game()->storeInfo(key); row && row->view) {
         halls.insert(row->view.get());
         addRoot(row->view);
+        // An exhibit the hall has culled off the display keeps what sits on it (the throne's characters).
+        for (const auto& info : row->view->sceneItems())
+          if (info->view && !info->view->parent()) {
+            halls.insert(info->view.get());
+            addRoot(info->view);
+          }
       }
     addRoot(ui::PersonPanel::getInstance());
     std::map<const rt::DisplayObject*, int> seen;
@@ -276,15 +280,9 @@ class Soak {
   }
 
   // Characters that a hall's first entry leaves out of the tray and that have no place after it: the renaissance
-  // hall never places its resident 17, and the empire hall's throne seats character 20 but is still a stand-in
-  // that seats nobody.
+  // hall never places its resident 17.
   bool leftOutByItsHall(int n) const {
     if (n == 17) return game()->storeInfo("WYFX")->view != nullptr;
-    auto* row = game()->storeInfo("DiGuo");
-    if (n != 20 || !row->view) return false;
-    for (const auto& info : row->view->sceneItems())
-      if (info->className() == "ui.diguo.WangZuo")
-        return info->view && typeid(*info->view) == typeid(ui::base::NormalSceneItem);
     return false;
   }
 
