@@ -17,7 +17,7 @@ const std::array<ItemRecord, 19> DiGuoItems::ITEMS = {{
     {.x = 2732, .y = 420, .n = "", .c = "ui.diguo.Flag1", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2732, 420)},
     {.x = 3698, .y = 420, .n = "", .c = "ui.diguo.Flag2", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3698, 420)},
     {.x = 1390, .y = 805, .n = "", .c = "ui.diguo.FlagContainer", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 1390, 805)},
-    {.x = 2083, .y = 805, .n = "", .c = "ui.diguo.WeaponContainer", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2083, 805)},
+    {.x = 2083, .y = 775, .n = "", .c = "ui.diguo.WeaponContainer", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2083, 775)},
     {.x = 2422.3, .y = 442.05, .n = "lamp2", .c = "ui.diguo.Lamp1", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2422.3, 442.05)},
     {.x = 2747, .y = 805, .n = "", .c = "ui.diguo.QiShiZiLiao", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2747, 805)},
     {.x = 3320, .y = 805, .n = "", .c = "ui.diguo.ZhanXiangZiLiao", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3320, 805)},

@@ -22,7 +22,7 @@ const std::array<ItemRecord, 28> GuWenMingItems::ITEMS = {{
     {.x = 2800, .y = 1005, .n = "", .c = "ui.guWenMing.Stone4", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2800, 1005)},
     {.x = 2170, .y = 905, .n = "", .c = "ui.guWenMing.HuoJia2", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2170, 905)},
     {.x = 3965, .y = 1005, .n = "", .c = "ui.guWenMing.Stone3", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3965, 1005)},
-    {.x = 3130, .y = 905, .n = "", .c = "ui.guWenMing.FuShiJia", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3130, 905)},
+    {.x = 3130, .y = 760, .n = "", .c = "ui.guWenMing.FuShiJia", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3130, 760)},
     {.x = 3980, .y = 905, .n = "", .c = "ui.guWenMing.DiShangDeng", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3980, 905)},
     {.x = 516, .y = 805, .n = "", .c = "ui.guWenMing.Container1", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 516, 805)},
     {.x = 1227, .y = 805, .n = "", .c = "ui.guWenMing.Container2", .isStatic = true, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 1227, 805)},

@@ -20,7 +20,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "game/GameApp.h"
@@ -33,7 +32,6 @@
 #include "game/ui/StartScene.h"
 #include "game/ui/XunZhangPage.h"
 #include "game/ui/base/IHall.h"
-#include "game/ui/base/NormalSceneItem.h"
 #include "game/ui/base/Person.h"
 #include "game/ui/base/Store.h"
 #include "runtime/Library.h"
@@ -162,6 +160,12 @@ class Soak {
       if (auto* row = game()->storeInfo(key); row && row->view) {
         halls.insert(row->view.get());
         addRoot(row->view);
+        // An exhibit the hall has culled off the display keeps what sits on it (the throne's characters).
+        for (const auto& info : row->view->sceneItems())
+          if (info->view && !info->view->parent()) {
+            halls.insert(info->view.get());
+            addRoot(info->view);
+          }
       }
     addRoot(ui::PersonPanel::getInstance());
     std::map<const rt::DisplayObject*, int> seen;
@@ -180,7 +184,7 @@ class Soak {
       const std::string who = "character " + std::to_string(n) + " ";
       if (records > 1) out.push_back(who + "is recorded by " + std::to_string(records) + " halls");
       if (!person->parent()) {
-        if (records == 0 && !leftOutByItsHall(n))
+        if (records == 0)
           out.push_back(who + "is nowhere: off the display and in no hall's records");
       } else if (!inPlace) {
         out.push_back(who + "is neither on the stage nor in a hall or the tray (" + chainOf(*person) + ")");
@@ -273,17 +277,6 @@ class Soak {
       for (int i = 0; i < 12 && !done(); ++i) g.host.step();
     }
     return done();
-  }
-
-  // Characters that a hall's first entry leaves out of the tray and that have no place after it: the empire hall's
-  // throne seats character 20 but is still a stand-in that seats nobody.
-  bool leftOutByItsHall(int n) const {
-    auto* row = game()->storeInfo("DiGuo");
-    if (n != 20 || !row->view) return false;
-    for (const auto& info : row->view->sceneItems())
-      if (info->className() == "ui.diguo.WangZuo")
-        return info->view && typeid(*info->view) == typeid(ui::base::NormalSceneItem);
-    return false;
   }
 
   bool settled() const { return game()->dragLayer()->numChildren() == 0 && game()->dragList().empty(); }

@@ -43,7 +43,7 @@ TEST(GiftItemTest, AnEmptyBoxUnwrappedInTheIndustrialHallGivesOneOfTheThreeToys)
     auto box = rt::Library::instance().createAs<GiftBox>("ui.common.GiftBox");
     ASSERT_TRUE(box);
     ASSERT_FALSE(box->gift);
-    const rt::Point at = layer->globalToLocal({700.0 + 40 * k, 950});
+    const rt::Point at = layer->globalToLocal({540.0 + 40 * k, 950});
     box->setX(at.x);
     box->setY(at.y);
     layer->addChild(box);

@@ -230,6 +230,10 @@ TEST(HallsTest, DropsInTheEmpireHallLandOnItsFloor) {
   for (const auto& c : cases) {
     HallsHost h("halls-drop");
     auto hall = h.show(halls()[3], -400);
+    // The throne itself seats whoever is let go over it; hidden, it takes nothing and the floor's shapes under
+    // it decide.
+    for (const auto& info : hall->sceneItems())
+      if (info->className() == "ui.diguo.WangZuo") info->view->setVisible(false);
     auto someone = h.people[17];
     h.g.host.stage().addChild(someone);
     someone->setX(c.x + ui::base::BaseFloor::SHIFT_X + hall->x());
