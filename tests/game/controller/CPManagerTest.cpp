@@ -1,5 +1,5 @@
-#include "game/controller/ServicesSupport.h"
 #include "game/controller/CPManager.h"
+#include "game/controller/ServicesSupport.h"
 
 namespace {
 

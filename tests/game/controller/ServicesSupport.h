@@ -205,6 +205,11 @@ inline std::vector<BrokenReply> commonBrokenReplies() {
       {"a body trickling in a byte at a time", BrokenReply::Trickle},
       {"nobody listening", BrokenReply::Refused},
       {"a list, not an object", BrokenReply::Body, "[1, 2, 3]"},
+      {"truncated", BrokenReply::Body, R"({"status": "on", "results": [{"version": "9.)"},
+      {"binary with NUL bytes", BrokenReply::Body, std::string("{\"status\": \"on\0\xff\"}", 18)},
+      {"an empty body", BrokenReply::Body, ""},
+      {"a bare string", BrokenReply::Body, R"("on")"},
+      {"null", BrokenReply::Body, "null"},
   };
 }
 
