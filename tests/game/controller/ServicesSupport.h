@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -87,6 +88,13 @@ class WebService {
     server_.start([this](httplib::Server& s) {
       std::string error;
       ASSERT_TRUE(standin::installRoutes(s, std::filesystem::path(MUSEUM_CONTENT_DIR) / "standin", &error)) << error;
+      record(s);
+    });
+  }
+  // Routes of the test's own.
+  void startRoutes(std::function<void(httplib::Server&)> install) {
+    server_.start([this, install](httplib::Server& s) {
+      install(s);
       record(s);
     });
   }
