@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/GameFixture.h"
@@ -30,23 +32,29 @@ std::string standinPicture() {
 // The bar on a 1920 x 1080 stage (scale 1: the strip's space is the stage's, moved to x 1700, y 10), its feed of
 // `tiles` apps served with pictures; tile i's picture is "t<i>.png", and `missing` names one that is not there.
 struct Strip {
-  explicit Strip(int tiles, const std::string& platform = "desktop", int missing = -1)
+  // `stalled` names a picture that comes only after the HTTP client of the test (300 ms) has given up; `linkBase`
+  // starts every tile's link.
+  explicit Strip(int tiles, const std::string& platform = "desktop", int missing = -1, int stalled = -1,
+                 std::string linkBase = "https://apps.example/")
       : g(gametest::GameOptions{.platform = platform}, "promo-strip") {
+    if (stalled >= 0) servicetest::useQuickHttp(g);
     const std::string picture = standinPicture();
-    service.startRoutes([tiles, picture, missing, this](httplib::Server& s) {
-      s.Get("/appinfo/getUnityInfo/", [tiles, this](const httplib::Request&, httplib::Response& res) {
+    service.startRoutes([tiles, picture, missing, stalled, linkBase, this](httplib::Server& s) {
+      s.Get("/appinfo/getUnityInfo/", [tiles, linkBase, this](const httplib::Request&, httplib::Response& res) {
         std::string apps;
         for (int i = 0; i < tiles; ++i)
-          apps += std::string(i ? "," : "") + R"({"icon": "t)" + std::to_string(i) +
-                  R"(.png", "link": "https://apps.example/)" + std::to_string(i) + R"("})";
+          apps += std::string(i ? "," : "") + R"({"icon": "t)" + std::to_string(i) + R"(.png", "link": ")" + linkBase +
+                  std::to_string(i) + R"("})";
         res.set_content(R"({"baseUrl": ")" + service.base() + R"(/p/", "more": "more.png", "apps": [)" + apps + "]}",
                         "application/json");
       });
-      s.Get(R"(/p/(t\d+|more)\.png)", [picture, missing](const httplib::Request& req, httplib::Response& res) {
+      s.Get(R"(/p/(t\d+|more)\.png)", [picture, missing, stalled](const httplib::Request& req, httplib::Response& res) {
         if (req.matches[1] == "t" + std::to_string(missing)) {
           res.status = 404;
           return;
         }
+        if (req.matches[1] == "t" + std::to_string(stalled))
+          std::this_thread::sleep_for(std::chrono::milliseconds(700));
         res.set_content(picture, "image/png");
       });
     });
@@ -219,6 +227,29 @@ TEST(PromotionStrip, AFailedPictureKeepsItsSpinnerAndTheQueueGoesOn) {
   EXPECT_EQ(spinners(*tiles[0]), 0);
   EXPECT_EQ(spinners(*tiles[1]), 1);
   EXPECT_EQ(spinners(*tiles[2]), 0) << "the picture after the failed one came";
+}
+
+TEST(PromotionStrip, AStalledPictureTimesOutAndTheQueueGoesOn) {
+  Strip s(3, "ios", -1, 0);
+  ASSERT_TRUE(s.settle());
+  auto& tiles = s.view->tiles();
+  ASSERT_EQ(tiles.size(), 3u);
+  auto first = [](const ui::IconItem& tile) { return tile.getChildAt(0); };
+  EXPECT_NE(std::dynamic_pointer_cast<ui::LoadingIndicator>(first(*tiles[0])), nullptr) << "still waiting";
+  EXPECT_NE(std::dynamic_pointer_cast<rt::Bitmap>(first(*tiles[1])), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<rt::Bitmap>(first(*tiles[2])), nullptr);
+}
+
+TEST(PromotionStrip, ATileLinkThatIsNoWebAddressOpensNothing) {
+  for (const char* base : {"file:///etc/", "javascript:alert(1)//", "itms-apps://apps.example/", "ftp://x/"}) {
+    SCOPED_TRACE(base);
+    Strip s(1, "desktop", -1, -1, base);
+    ASSERT_TRUE(s.settle());
+    const auto at = Strip::tileCentre(0);
+    s.g.host.touchDown(1, at.x, at.y);
+    s.g.host.touchUp(1, at.x, at.y);
+    EXPECT_TRUE(s.g.opened.empty());
+  }
 }
 
 }  // namespace
