@@ -39,7 +39,6 @@ std::shared_ptr<rt::BitmapData> bitmapOf(const platform::PixelBuffer& picture);
 class LoadingIndicator : public rt::Sprite {
  public:
   LoadingIndicator();
-  void spin(double degrees) { setRotation(rotation() + degrees); }
 };
 
 // The small badge under each tile off iOS: one picture shared by every badge, drawn in the badges waiting for it
