@@ -1,7 +1,6 @@
 #include "game/apps/VersionChecker.h"
 
-#include <charconv>
-#include <stdexcept>
+#include <algorithm>
 #include <vector>
 
 #include "game/apps/CAlert.h"
@@ -17,10 +16,21 @@ namespace {
 constexpr const char* STORE = "ava_check";
 constexpr const char* TAG = "apps.VersionChecker";
 
-long long partValue(const std::string& part) {
-  long long value = 0;
-  auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-  return ec == std::errc() && ptr == part.data() + part.size() ? value : 0;
+// A part of a version as its digits without leading zeros: "" for 0, and for a part that is not a number. Kept as
+// text, so a part of any length compares without overflow.
+std::string partDigits(const std::string& part) {
+  if (part.empty()) return {};
+  for (unsigned char c : part)
+    if (c < '0' || c > '9') return {};
+  auto first = part.find_first_not_of('0');
+  return first == std::string::npos ? std::string() : part.substr(first);
+}
+
+int comparePart(const std::string& a, const std::string& b) {
+  auto x = partDigits(a);
+  auto y = partDigits(b);
+  if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+  return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 bool allDigits(const std::string& s) {
@@ -60,24 +70,24 @@ void VersionChecker::log(const std::string& message) const {
   if (logEnabled) rt::traceLine("[VersionChecker] - " + message);
 }
 
-bool VersionChecker::isNewerVersion(const std::string& running, const std::string& store) {
-  if (running == store) return false;
+int VersionChecker::compareVersions(const std::string& running, const std::string& store) {
   auto cur = splitText(running, '.');
   auto live = splitText(store, '.');
-  for (std::size_t i = 0;; ++i) {
-    if (i >= cur.size()) return i < live.size();
-    if (i >= live.size()) return false;
-    auto a = partValue(cur[i]);
-    auto b = partValue(live[i]);
-    if (a < b) return true;
-    if (a > b) return false;
+  static const std::string none;
+  for (std::size_t i = 0; i < std::max(cur.size(), live.size()); ++i) {
+    int order = comparePart(i < cur.size() ? cur[i] : none, i < live.size() ? live[i] : none);
+    if (order != 0) return order;
   }
+  return 0;
 }
 
 void VersionChecker::start(const std::string& appId) {
   if (!isIOSDevice() || isStarting_) return;
+  if (!allDigits(appId)) {
+    rt::warn(TAG, "the store id is not ten or more digits; the version check is skipped");
+    return;
+  }
   appId_ = appId;
-  if (!allDigits(appId)) throw std::invalid_argument("[VersionChecker][Error] - app id 必须是一串数字");
   log("start checking");
   isStarting_ = true;
   auto settings = core::env().settings;
@@ -87,7 +97,7 @@ void VersionChecker::start(const std::string& appId) {
 
   std::weak_ptr<VersionChecker> weak = weak_from_this();
   getJson(
-      serviceAddress("endpoints.storeLookup", "paths.storeLookup") + "?id=" + appId,
+      serviceAddress("endpoints.storeLookup", "paths.storeLookup") + "?id=" + queryValue(appId),
       [weak](const platform::JsonReader& reply) {
         auto self = weak.lock();
         if (!self) return;
@@ -109,13 +119,14 @@ void VersionChecker::start(const std::string& appId) {
 
 void VersionChecker::onReply(const std::string& storeVersion) {
   log("compare [cur:" + curVersion_ + "] -> [appstore:" + storeVersion + "]");
-  if (isNewerVersion(curVersion_, storeVersion)) {
+  const int order = compareVersions(curVersion_, storeVersion);
+  if (order < 0) {
     log("new version available " + storeVersion);
     if (canShowHint_) showAlert();
     hasNewVersion_ = true;
     avaliable_ = true;
     remember();
-  } else if (curVersion_ == storeVersion) {
+  } else if (order == 0) {
     avaliable_ = true;
     remember();
     log("no new version");

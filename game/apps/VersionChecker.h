@@ -17,8 +17,8 @@ class VersionChecker : public std::enable_shared_from_this<VersionChecker> {
   // Writes the trace lines "[VersionChecker] - " + message.
   bool logEnabled = true;
 
-  // iOS only, once: keeps the store id (ten or more digits, else std::invalid_argument) and sends the lookup.
-  // A version confirmed live by an earlier run counts as live at once.
+  // iOS only, once: keeps the store id and sends the lookup; a store id that is not ten or more digits is traced
+  // and the check skipped. A version confirmed live by an earlier run counts as live at once.
   void start(const std::string& appId);
   // The running version is live in the store (always true off iOS).
   bool isAvaliable() const { return avaliable_; }
@@ -28,10 +28,10 @@ class VersionChecker : public std::enable_shared_from_this<VersionChecker> {
   bool hasNewVersion() const { return hasNewVersion_; }
   const std::string& curVersion() const { return curVersion_; }
 
-  // Whether `store` is a newer version than `running`: the dot-separated segments compared as integers from the first
-  // (a segment that is not a number counts as 0); with all shared segments equal, the store is newer exactly when it
-  // has further segments. Equal texts are not newer.
-  static bool isNewerVersion(const std::string& running, const std::string& store);
+  // The order of two versions: negative when `store` is newer than `running`, 0 when they are equal, positive when
+  // `running` is newer. The dot-separated parts are compared as whole numbers of any length from the first; a part
+  // that is not a number and a missing part count as 0, so "1.2" and "1.2.0" are equal.
+  static int compareVersions(const std::string& running, const std::string& store);
 
  private:
   void log(const std::string& message) const;

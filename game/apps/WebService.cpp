@@ -40,6 +40,22 @@ std::string storeAppLink(const std::string& storeId) {
   return "itms-apps://" + (s ? s->getString("endpoints.storeAppHost") : std::string()) + "/us/app/id" + storeId;
 }
 
+std::string queryValue(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
 std::string noCacheValue() {
   std::uniform_real_distribution<double> dist(0.0, 1.0);
   char buf[32];

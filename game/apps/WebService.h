@@ -28,6 +28,10 @@ std::string serviceAddress(const std::string& endpointKey, const std::string& pa
 // "/us/app/id" + the id.
 std::string storeAppLink(const std::string& storeId);
 
+// `text` made safe as one value of a URL query: every byte but the unreserved ones (letters, digits, "-", ".",
+// "_", "~") percent-encoded.
+std::string queryValue(const std::string& text);
+
 // A random number between 0 and 1 as decimal text: requests to the maker's services carry it under "r" so that
 // no cache answers.
 std::string noCacheValue();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Extensions.h"
+#include "runtime/Timer.h"
 
 namespace controller {
 
@@ -19,12 +20,13 @@ class ATT {
   static bool isIOS();
 
   // Runs `callback` once the permission step is over: inside this call off iOS or without the extension;
-  // on iOS with the extension, when it reports the status "OK" (after its "init" with the empty text). There is
-  // no time-out. The callback runs at most once.
+  // on iOS with the extension, when it reports the status "OK" (after its "init" with the empty text), or 5 s
+  // after the request when no "OK" has come. The callback runs at most once.
   void onReady(std::function<void()> callback);
 
  private:
   std::shared_ptr<platform::ExtensionContext> tracking_;
+  std::shared_ptr<rt::Timer> fallback_;
 };
 
 }  // namespace controller

@@ -1,7 +1,5 @@
 #include "game/controller/AdmobController.h"
 
-#include <stdexcept>
-
 #include "game/apps/WebService.h"
 #include "game/core/Env.h"
 #include "game/core/Singletons.h"
@@ -19,6 +17,8 @@ constexpr double SPLASH_ECLIPSE = 6;
 // No app-open ad within this long after an ad was dismissed.
 constexpr double OPEN_AD_GAP_MS = 1000;
 constexpr double OPEN_AD_DELAY_MS = 100;
+// Start-up goes on this long after the splash request even when the native side never says the splash is over.
+constexpr double SPLASH_FALLBACK_MS = 5000;
 
 double nowMs() {
   auto clock = core::env().clock;
@@ -57,11 +57,7 @@ void AdmobController::init() {
   if (inited_) return;
   inited_ = true;
   ids_ = AdIds::fromSettings(apps::isIOSDevice() ? "ios" : "android");
-  try {
-    bridge_ = NexoAdmob::getInstance();
-  } catch (const std::exception&) {
-    bridge_.reset();
-  }
+  bridge_ = NexoAdmob::getInstance();
   if (!bridgeShowsAds()) {
     rt::trace(TAG, "not support");
     return;
@@ -99,7 +95,22 @@ void AdmobController::showSplash(Callback splashCallback) {
     cb();
     return;
   }
+  splashFallback_ = rt::Timer::create(SPLASH_FALLBACK_MS, 1);
+  std::weak_ptr<AdmobController> weak = weak_from_this();
+  splashFallback_->onTimerComplete([weak] {
+    auto self = weak.lock();
+    if (!self || !self->splashInfo_) return;
+    rt::trace(TAG, "no word of the splash ad within 5 s; start-up goes on");
+    self->splashComplete();
+  });
+  splashFallback_->start();
   bridge_->showSplash(SPLASH_ECLIPSE);
+}
+
+void AdmobController::splashComplete() {
+  if (splashFallback_) splashFallback_->stop();
+  if (auto cb = std::exchange(splashInfo_, nullptr)) cb();
+  registerAppEvent();
 }
 
 void AdmobController::registerAppEvent() {
@@ -119,9 +130,14 @@ void AdmobController::onActive(bool active) {
     isBackground_ = apps::isAndroidDevice() && bridge_ ? bridge_->isInBackground() : true;
     return;
   }
+  // Back in front, an app-open ad is over: on Android it is a screen of its own, and the game's return is its
+  // close. It still keeps this very return from asking for another one.
+  const bool adOpen = hasAd_;
+  if (std::exchange(openAdShown_, false)) hasAd_ = false;
+  if (!hasAd_) mute(false);
   if (!isBackground_) return;
   isBackground_ = false;
-  if (hasAd_) return;
+  if (adOpen) return;
   if (nowMs() - lastCloseAd_ <= OPEN_AD_GAP_MS) return;
   openAdTimer_ = rt::Timer::create(OPEN_AD_DELAY_MS, 1);
   std::weak_ptr<AdmobController> weak = weak_from_this();
@@ -138,6 +154,8 @@ bool AdmobController::isOpenAdReady() {
 void AdmobController::showOpenAd(Callback callback) {
   if (isOpenAdReady()) {
     mute(true);
+    hasAd_ = true;
+    openAdShown_ = true;
     bridge_->showOpenAd();
   } else if (callback) {
     callback();
@@ -187,6 +205,7 @@ void AdmobController::onBridgeEvent(NexoAdmobEvent& e) {
   const std::string& type = e.type();
   if (type == NexoAdmobEvent::AD_DISMISSED) {
     hasAd_ = false;
+    openAdShown_ = false;
     lastCloseAd_ = nowMs();
     // Whatever kind the native side says it closed (an app-open ad reports a type of its own), the ad's silence
     // ends with it.
@@ -204,8 +223,7 @@ void AdmobController::onBridgeEvent(NexoAdmobEvent& e) {
   } else if (type == NexoAdmobEvent::AD_REWARDED) {
     isVideoComplete_ = true;
   } else if (type == NexoAdmobEvent::AD_SPLASH_COMPLETE) {
-    if (auto cb = std::exchange(splashInfo_, nullptr)) cb();
-    registerAppEvent();
+    splashComplete();
   } else if (type == NexoAdmobEvent::AD_FAILED) {
     rt::trace(TAG, "AdFailed [TYPE]" + e.adType + " [MESSAGE]" + e.adMessage + " [ID]" + e.adMarkId);
   } else {

@@ -27,7 +27,7 @@ class AdmobController : public std::enable_shared_from_this<AdmobController> {
   using VideoCallback = std::function<void(const std::string& requestCode, bool completed)>;
   // Mutes (true) or unmutes (false) the game's sound for an ad on screen. The shell points it at the sound
   // controller's ad reason; unset, ads leave the sound alone. Every dismissal unmutes, whatever type the native
-  // side reports for the ad it closed.
+  // side reports for the ad it closed, and so does a return to the front with no ad open.
   using MuteHook = std::function<void(bool muted)>;
 
   static std::shared_ptr<AdmobController> getInstance();
@@ -41,7 +41,8 @@ class AdmobController : public std::enable_shared_from_this<AdmobController> {
   // Caches the rewarded and interstitial slots, once per run; nothing without a bridge.
   void initAds();
   // Shows the splash ad and calls `splashCallback` once when it is over: at once, inside this call, without a
-  // bridge that shows ads. Without a callback it only arms the app-open ad.
+  // bridge that shows ads; after 5 s at the latest when the native side never reports the end. Without a
+  // callback it only arms the app-open ad.
   void showSplash(Callback splashCallback = {});
   // Calls `onPause`, then shows a ready interstitial and calls `onResume` when it is dismissed; with none ready
   // `onResume` runs at once and the sound is not touched.
@@ -49,7 +50,8 @@ class AdmobController : public std::enable_shared_from_this<AdmobController> {
   // A rewarded ad; `completeFun(requestCode, completed)` runs once when it is over (at once without an ad).
   void showVideo(const std::string& requestCode, VideoCallback completeFun);
   bool isOpenAdReady();
-  // Shows a ready app-open ad; otherwise calls `callback` at once when given.
+  // Shows a ready app-open ad, which counts as an open ad until its dismissal or the game's next return to the
+  // front; otherwise calls `callback` at once when given.
   void showOpenAd(Callback callback = {});
 
   // Banners and native ads are not shown in this game.
@@ -67,6 +69,8 @@ class AdmobController : public std::enable_shared_from_this<AdmobController> {
   void toLog(const std::string& msg);
 
   const AdIds& ids() const { return ids_; }
+  // An ad covers the game: an interstitial, a rewarded or an app-open ad. While one is open, a return to the front
+  // neither ends the ads' silence nor asks for an app-open ad.
   bool hasAd() const { return hasAd_; }
   bool adsInited() const { return adsInited_; }
   // The bridge init() found (none without the extension).
@@ -75,6 +79,7 @@ class AdmobController : public std::enable_shared_from_this<AdmobController> {
  private:
   bool bridgeShowsAds() const;
   void onBridgeEvent(xtens::admob::NexoAdmobEvent& e);
+  void splashComplete();
   void registerAppEvent();
   void onActive(bool active);
   void finishVideo();
@@ -98,7 +103,9 @@ class AdmobController : public std::enable_shared_from_this<AdmobController> {
   std::unique_ptr<VideoRequest> videoInfo_;
   bool isVideo_ = false;
   bool isVideoComplete_ = false;
+  bool openAdShown_ = false;
   std::shared_ptr<rt::Timer> openAdTimer_;
+  std::shared_ptr<rt::Timer> splashFallback_;
 };
 
 }  // namespace controller

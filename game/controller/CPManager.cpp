@@ -1,5 +1,7 @@
 #include "game/controller/CPManager.h"
 
+#include <cctype>
+
 #include "game/apps/WebService.h"
 #include "game/core/Env.h"
 #include "game/core/Singletons.h"
@@ -34,6 +36,34 @@ void CPManager::start() {
       });
 }
 
+bool CPManager::isPictureBase(const std::string& baseUrl) {
+  if (baseUrl.size() > MAX_ADDRESS) return false;
+  for (unsigned char c : baseUrl)
+    if (c <= ' ' || c >= 0x7f || c == '\\' || c == '@') return false;
+  auto rest = [&](const std::string& scheme) -> std::optional<std::string> {
+    if (baseUrl.rfind(scheme, 0) != 0) return std::nullopt;
+    return baseUrl.substr(scheme.size());
+  };
+  if (auto host = rest("https://")) return !host->empty() && host->front() != '/';
+  // The stand-in service serves plain http on this machine only.
+  if (auto host = rest("http://")) {
+    for (const char* loopback : {"127.0.0.1", "localhost", "[::1]"}) {
+      const std::string name = loopback;
+      if (host->rfind(name, 0) != 0) continue;
+      const char next = host->size() > name.size() ? (*host)[name.size()] : '/';
+      if (next == '/' || next == ':') return true;
+    }
+  }
+  return false;
+}
+
+bool CPManager::isPicturePath(const std::string& path) {
+  if (path.empty() || path.size() > MAX_ADDRESS || path.find("..") != std::string::npos) return false;
+  for (unsigned char c : path)
+    if (!std::isalnum(c) && c != '-' && c != '_' && c != '.' && c != '~' && c != '/') return false;
+  return true;
+}
+
 void CPManager::onFeed(const platform::JsonReader& reply) {
   auto apps = reply["apps"];
   if (!reply.isObject() || !reply["baseUrl"].isString() || !apps.isArray()) {
@@ -41,22 +71,32 @@ void CPManager::onFeed(const platform::JsonReader& reply) {
     return;
   }
   const std::string base = reply.getString("baseUrl");
+  if (!isPictureBase(base)) {
+    rt::warn(TAG, "cross-promotion feed's \"baseUrl\" is no https address; no tiles this run");
+    return;
+  }
   std::vector<CpTile> tiles;
   std::size_t skipped = 0;
   for (std::size_t i = 0; i < apps.size(); ++i) {
+    if (tiles.size() == MAX_TILES) {
+      rt::warn(TAG, "cross-promotion feed holds over " + std::to_string(MAX_TILES) + " apps; the rest are left out");
+      break;
+    }
     auto app = apps.at(i);
+    const auto icon = app["icon"];
     const auto link = app["link"];
-    if (!app["icon"].isString() || !(link.isNull() || link.isString())) {
+    if (!icon.isString() || !link.isString() || !isPicturePath(icon.asString()) ||
+        link.asString().size() > MAX_ADDRESS) {
       ++skipped;
       continue;
     }
-    tiles.push_back({base + app.getString("icon"), link.asString()});
+    tiles.push_back({base + icon.asString(), link.asString()});
   }
   if (skipped > 0)
     rt::trace(TAG, "skipped " + std::to_string(skipped) + " cross-promotion apps without a text \"icon\" and \"link\"");
   tiles_ = std::move(tiles);
 
-  if (!apps::isIOSDevice()) {
+  if (!apps::isIOSDevice() && reply["more"].isString() && isPicturePath(reply.getString("more"))) {
     std::weak_ptr<CPManager> weak = weak_from_this();
     loadIcon(base + reply.getString("more"), [weak](const platform::PixelBuffer& picture) {
       if (auto self = weak.lock()) self->badge_ = picture;

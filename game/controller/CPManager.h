@@ -27,13 +27,24 @@ class CPManager : public std::enable_shared_from_this<CPManager> {
   using TilesCallback = std::function<void(const std::vector<CpTile>& tiles)>;
   using PictureCallback = std::function<void(const platform::PixelBuffer& picture)>;
 
+  // At most this many tiles from one feed, and addresses no longer than this.
+  static constexpr std::size_t MAX_TILES = 40;
+  static constexpr std::size_t MAX_ADDRESS = 2048;
+
   static std::shared_ptr<CPManager> getInstance();
+
+  // The feed's picture prefix is accepted only as an https address (or the stand-in service's plain http on this
+  // machine), with no user part, spaces or control characters.
+  static bool isPictureBase(const std::string& baseUrl);
+  // A picture's path behind the prefix: letters, digits and "-_.~/" only, never "..", so it cannot leave the
+  // prefix's host or folder.
+  static bool isPicturePath(const std::string& path);
 
   // The application id, set by start(); the button bar's more-apps page reads it.
   std::string appId;
 
-  // Reads the application id and sends the feed request, once per run. A failed or unreadable reply leaves the
-  // feed empty.
+  // Reads the application id and sends the feed request, once per run. A failed or unreadable reply, or one whose
+  // picture prefix is not accepted, leaves the feed empty; apps without a text "icon" and "link" are skipped.
   void start();
   // Remembers the receiver (replacing an earlier one); it gets the tiles at once when they are there, else when
   // they arrive.

@@ -39,8 +39,9 @@ void GPStatus::check() {
   auto settings = core::env().settings;
   if (!settings) return;
   auto descriptor = platform::ApplicationDescriptor::fromSettings(*settings);
-  std::string url = apps::serviceAddress("endpoints.makerService", "paths.storeStatus") + "?id=" + descriptor.id() +
-                    "." + descriptor.versionNumber() + "&r=" + apps::noCacheValue();
+  std::string url = apps::serviceAddress("endpoints.makerService", "paths.storeStatus") +
+                    "?id=" + apps::queryValue(descriptor.id() + "." + descriptor.versionNumber()) +
+                    "&r=" + apps::queryValue(apps::noCacheValue());
   std::weak_ptr<GPStatus> weak = weak_from_this();
   apps::getJson(
       url,

@@ -1,6 +1,7 @@
-#include "game/controller/ServicesSupport.h"
+#include "game/GameScreenFixture.h"
 #include "game/LogApp.h"
 #include "game/controller/AdmobController.h"
+#include "game/controller/ServicesSupport.h"
 
 namespace {
 
@@ -45,6 +46,37 @@ TEST(LogApp, AHallExitSendsNoDurationWithoutAStart) {
   auto sent = ext->callsOf("logEvent");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].args[0], "史前退出");
+}
+
+// The analytics reports are read by these exact texts: leaving each hall through its back button sends the hall's
+// name and "退出" (the bytes are spelled out, so a look-alike character in the hall table shows up), and no
+// duration, because no hall's stay is timed.
+TEST(LogApp, EachHallsExitReachesTheNativeSideAsItsExactText) {
+  screentest::ScreenHost h;
+  auto ext = servicetest::installExtension(xtens::admob::EXTENSION_ID);
+  controller::AdmobController::getInstance()->init();
+  const char* exits[] = {
+      "\xe5\x8f\xb2\xe5\x89\x8d\xe9\x80\x80\xe5\x87\xba",                          // 史前退出
+      "\xe7\x9f\xb3\xe5\x99\xa8\xe9\x80\x80\xe5\x87\xba",                          // 石器退出
+      "\xe5\x8f\xa4\xe6\x96\x87\xe6\x98\x8e\xe9\x80\x80\xe5\x87\xba",              // 古文明退出
+      "\xe5\xb8\x9d\xe5\x9b\xbd\xe9\x80\x80\xe5\x87\xba",                          // 帝国退出
+      "\xe6\x96\x87\xe8\x89\xba\xe5\xa4\x8d\xe5\x85\xb4\xe9\x80\x80\xe5\x87\xba",  // 文艺复兴退出
+      "\xe8\x88\xaa\xe6\xb5\xb7\xe9\x80\x80\xe5\x87\xba",                          // 航海退出
+      "\xe5\xb7\xa5\xe4\xb8\x9a\xe9\x9d\xa9\xe5\x91\xbd\xe9\x80\x80\xe5\x87\xba",  // 工业革命退出
+  };
+  std::vector<std::string> expected;
+  for (int idx = 1; idx <= 7; ++idx) {
+    SCOPED_TRACE(idx);
+    h.enter(idx);
+    ASSERT_NE(h.app->storeName(), "");
+    h.leave();
+    h.g.host.stepFor(3000);
+    h.settle();
+    expected.push_back(exits[idx - 1]);
+  }
+  std::vector<std::string> sent;
+  for (const auto& c : ext->callsOf("logEvent")) sent.push_back(c.args.at(0).get<std::string>());
+  EXPECT_EQ(sent, expected);
 }
 
 }  // namespace

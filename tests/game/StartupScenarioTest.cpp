@@ -323,7 +323,7 @@ TEST(StartupScenario, AMalformedStoreIdSettingTurnsOffTheVersionCheckNotTheGame)
   s.start();
   ASSERT_TRUE(shelltest::stepUntil(
       s.g, [&] { return s.onTitle(); }, 15000));
-  EXPECT_EQ(s.trace.countContaining("version check failed"), 1u);
+  EXPECT_EQ(s.trace.countContaining("[apps.VersionChecker] the store id is not ten or more digits"), 1u);
 }
 
 }  // namespace

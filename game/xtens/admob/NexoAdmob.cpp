@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
+#include <utility>
 
 #include "game/apps/WebService.h"
 #include "game/core/Env.h"
@@ -42,21 +42,40 @@ double nowMs() {
   return clock ? clock->now() : 0.0;
 }
 
-}  // namespace
+// The fields of a failure level: "AD", "Failed", the kind, the message, the mark. A message that itself holds "|"
+// is put back together, and the mark stays the last field.
+std::pair<std::string, std::string> failureMessageAndMark(const std::vector<std::string>& f) {
+  if (f.size() < 5) return {field(f, 3), std::string()};
+  std::string message = f[3];
+  for (std::size_t i = 4; i + 1 < f.size(); ++i) message += "|" + f[i];
+  return {message, f.back()};
+}
 
-namespace {
 // The run's bridge, kept with the other single instances; empty until a context could be opened.
 struct BridgeSlot {
   std::shared_ptr<NexoAdmob> bridge;
+  bool absenceReported = false;
 };
 }  // namespace
+
+nlohmann::json NexoAdmobNativeAdOption::toJSON() const {
+  return {{"background", background},
+          {"buttonBackground", buttonBackground},
+          {"buttonTextColor", buttonTextColor},
+          {"orientation", imagePreferredOrientation},
+          {"ratio", mediaRatio},
+          {"count", count}};
+}
 
 std::shared_ptr<NexoAdmob> NexoAdmob::getInstance() {
   auto slot = core::Singletons::get<BridgeSlot>();
   if (slot->bridge) return slot->bridge;
   auto registry = core::env().extensions;
   auto context = registry ? registry->createContext(EXTENSION_ID, "") : nullptr;
-  if (!context) throw std::runtime_error("Can't create extension");
+  if (!context) {
+    if (!std::exchange(slot->absenceReported, true)) rt::trace(TAG, "Can't create extension");
+    return nullptr;
+  }
   auto bridge = std::make_shared<NexoAdmob>(context);
   std::weak_ptr<NexoAdmob> weak = bridge;
   context->addStatusListener([weak](const platform::ExtensionStatus& s) {
@@ -109,11 +128,16 @@ void NexoAdmob::showInterstital(const std::string& markId) {
   callIfSupported("showInterstitial", {markId});
 }
 
-void NexoAdmob::cacheVideo2(const std::string& adId, const std::string& markId, const nlohmann::json& mediations) {
+void NexoAdmob::cacheWithMediations(const std::string& function, const std::string& adId, const std::string& markId,
+                                    const nlohmann::json& mediations) {
   if (mediations.is_null())
-    callIfSupported("cacheVideo2", {adId, markId});
+    callIfSupported(function, {adId, markId});
   else
-    callIfSupported("cacheVideo2", {adId, markId, mediations.dump()});
+    callIfSupported(function, {adId, markId, mediations.dump()});
+}
+
+void NexoAdmob::cacheVideo2(const std::string& adId, const std::string& markId, const nlohmann::json& mediations) {
+  cacheWithMediations("cacheVideo2", adId, markId, mediations);
 }
 bool NexoAdmob::isVideo2Ready(const std::string& markId) {
   return askIfSupported("isVideo2Ready", {markId});
@@ -129,6 +153,99 @@ void NexoAdmob::showOpenAd() {
 }
 bool NexoAdmob::isInBackground() {
   return isSupported() ? askIfSupported("isInBackground", {}) : true;
+}
+
+void NexoAdmob::addTestDevice(const std::vector<std::string>& ids) {
+  callIfSupported("addTestDevice", {nlohmann::json(ids)});
+}
+void NexoAdmob::showInAppReview() {
+  if (apps::isAndroidDevice()) callIfSupported("showInAppReview", {});
+}
+void NexoAdmob::setChildren() {
+  if (!isSupported()) {
+    rt::trace(TAG, "not support set children");
+    return;
+  }
+  log("call set children");
+  call("setChildren", {});
+}
+void NexoAdmob::logScreen(const std::string& screenName) {
+  call("logScreen", {screenName});
+}
+void NexoAdmob::initVungle(const std::string& appId) {
+  callIfSupported("initVungle", {appId});
+}
+void NexoAdmob::initNative(const std::string& adUnitId, const std::string& markId,
+                           const std::optional<NexoAdmobNativeAdOption>& options) {
+  callIfSupported("initNative", {adUnitId, markId, options ? options->toJSON().dump() : std::string()});
+}
+std::optional<rt::Point> NexoAdmob::getScreenSize() {
+  if (!isSupported()) return std::nullopt;
+  auto size = call("getScreenSize", {});
+  if (!size.is_object()) return std::nullopt;
+  auto x = size.find("x");
+  auto y = size.find("y");
+  if (x == size.end() || y == size.end() || !x->is_number() || !y->is_number()) return std::nullopt;
+  return rt::Point(x->get<double>(), y->get<double>());
+}
+void NexoAdmob::showNative(double x, double y, double width, double height, const std::string& markId) {
+  callIfSupported("showNative", {x, y, width, height, markId});
+}
+bool NexoAdmob::isNativeReady(const std::string& markId) {
+  return askIfSupported("isNativeReady", {markId});
+}
+void NexoAdmob::removeNative(const std::string& markId) {
+  callIfSupported("removeNative", {markId});
+}
+void NexoAdmob::setNativePosition(const std::string& markId, double x, double y) {
+  callIfSupported("setNativePosition", {markId, x, y});
+}
+void NexoAdmob::showBanner(const std::string& adId, int adSize, int adPosition, const std::string& markId) {
+  callIfSupported("showBanner", {adId, markId, adSize, adPosition});
+}
+void NexoAdmob::showAdaptiveBanner(const std::string& adId, int adPosition, const std::string& markId) {
+  callIfSupported("showAdaptiveBanner", {adId, markId, adPosition});
+}
+void NexoAdmob::hideBanner(bool hide, const std::vector<nlohmann::json>& extra) {
+  std::vector<nlohmann::json> args{hide};
+  args.insert(args.end(), extra.begin(), extra.end());
+  callIfSupported("hideBanner", args);
+}
+void NexoAdmob::removeBanner(const std::vector<nlohmann::json>& extra) {
+  callIfSupported("removeBanner", extra);
+}
+void NexoAdmob::setBannerPosition(int position, const std::string& markId) {
+  callIfSupported("setBannerPosition", {position, markId});
+}
+void NexoAdmob::cacheVideo(const std::string& adId, const std::string& markId, const nlohmann::json& mediations) {
+  cacheWithMediations("cacheVideo", adId, markId, mediations);
+}
+bool NexoAdmob::isVideoReady(const std::string& markId) {
+  return askIfSupported("isVideoReady", {markId});
+}
+void NexoAdmob::showVideo(const std::string& markId) {
+  callIfSupported("showVideo", {markId});
+}
+void NexoAdmob::cacheRewardedInterstitial(const std::string& adId, const std::string& markId) {
+  callIfSupported("cacheRewardedInterstitial", {adId, markId});
+}
+bool NexoAdmob::isRewardedInterstitialReady() {
+  return askIfSupported("isRewardedInterstitialReady", {});
+}
+void NexoAdmob::showRewardedInterstitial() {
+  callIfSupported("showRewardedInterstitial", {});
+}
+void NexoAdmob::cacheOpenAd(const std::string& adId) {
+  callIfSupported("cacheOpenAd", {adId});
+}
+void NexoAdmob::initUnity(const std::string& appId, const std::string& interstitialID, const std::string& videoID) {
+  callIfSupported("initUnity", {appId, interstitialID, videoID});
+}
+bool NexoAdmob::isUnityAdsReady(const std::string& placement) {
+  return askIfSupported("isUnityAdsReady", {placement});
+}
+void NexoAdmob::showUnityAds(const std::string& placement) {
+  callIfSupported("showUnityAds", {placement});
 }
 
 void NexoAdmob::log(const std::string& msg) {
@@ -191,9 +308,10 @@ void NexoAdmob::onAdStatus(const std::vector<std::string>& f, const std::string&
                                          nlohmann::json{{"width", field(f, 2)}, {"height", field(f, 3)}});
   else if (kind == "Loaded")
     e = std::make_unique<NexoAdmobEvent>(NexoAdmobEvent::AD_LOADED, field(f, 2), "", field(f, 3));
-  else if (kind == "Failed")
-    e = std::make_unique<NexoAdmobEvent>(NexoAdmobEvent::AD_FAILED, field(f, 2), field(f, 3), field(f, 4));
-  else if (kind == "Dismissed")
+  else if (kind == "Failed") {
+    auto [message, mark] = failureMessageAndMark(f);
+    e = std::make_unique<NexoAdmobEvent>(NexoAdmobEvent::AD_FAILED, field(f, 2), message, mark);
+  } else if (kind == "Dismissed")
     e = std::make_unique<NexoAdmobEvent>(NexoAdmobEvent::AD_DISMISSED, field(f, 2), "", field(f, 3));
   else if (kind == "Rewarded")
     e = std::make_unique<NexoAdmobEvent>(NexoAdmobEvent::AD_REWARDED, "Video", "", field(f, 2));

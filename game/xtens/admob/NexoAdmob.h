@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Extensions.h"
 #include "runtime/Event.h"
+#include "runtime/Geometry.h"
 
 namespace xtens::admob {
 
@@ -42,6 +44,27 @@ class NexoAdmobEvent : public rt::Event {
   nlohmann::json extraData;
 };
 
+// The look of a native ad, handed to the native side as JSON text.
+struct NexoAdmobNativeAdOption {
+  static constexpr int ORIENTATION_ANY = 0;
+  static constexpr int ORIENTATION_PORTRAIT = 1;
+  static constexpr int ORIENTATION_LANDSCAPE = 2;
+  static constexpr int RATIO_ANY = 0;
+  static constexpr int RATIO_LANDSCAPE = 1;
+  static constexpr int RATIO_PORTARIT = 2;
+  static constexpr int RATIO_SQUARE = 3;
+
+  int background = 0xFFFFFF;  // 24-bit RGB
+  int buttonBackground = 0x339999;
+  int buttonTextColor = 0xFFFFFF;
+  int imagePreferredOrientation = ORIENTATION_ANY;
+  int mediaRatio = RATIO_ANY;
+  int count = 1;
+
+  // One object of six numbers, colours in decimal, under the native side's keys.
+  nlohmann::json toJSON() const;
+};
+
 // A plain event of the bridge when the native review sheet closes.
 inline constexpr const char* REVIEW_COMPLETE = "ReviewComplete";
 
@@ -60,8 +83,8 @@ class NexoAdmob : public rt::EventDispatcher {
   static constexpr int AD_POSITION_TOP = 1;
   static constexpr int AD_POSITION_BOTTOM = 2;
 
-  // The single bridge, made on first use. Throws std::runtime_error("Can't create extension") when the device
-  // has no such extension (the desktop has none).
+  // The single bridge, made on first use; nullptr when the device has no such extension (the desktop has none),
+  // which is traced once per run ("Can't create extension") however often it is asked for.
   static std::shared_ptr<NexoAdmob> getInstance();
   // An iOS device (not a simulator) or Android: the platforms where the native side shows ads.
   static bool isSupported();
@@ -85,6 +108,37 @@ class NexoAdmob : public rt::EventDispatcher {
   // A line for the native log; a local trace line where unsupported.
   void log(const std::string& msg);
 
+  // Offered by the native side, unused by this game; each one native call of the same name.
+  void addTestDevice(const std::vector<std::string>& ids);
+  // Android only; its end comes back as the status "Review".
+  void showInAppReview();
+  void setChildren();
+  void logScreen(const std::string& screenName);  // sent whenever the native context exists
+  void initVungle(const std::string& appId);
+  void initNative(const std::string& adUnitId, const std::string& markId = {},
+                  const std::optional<NexoAdmobNativeAdOption>& options = std::nullopt);
+  // The native screen size; none where unsupported or when the native side answers no pair of numbers.
+  std::optional<rt::Point> getScreenSize();
+  void showNative(double x, double y, double width, double height, const std::string& markId = {});
+  bool isNativeReady(const std::string& markId = {});
+  void removeNative(const std::string& markId = {});
+  void setNativePosition(const std::string& markId, double x, double y);
+  void showBanner(const std::string& adId, int adSize, int adPosition, const std::string& markId = {});
+  void showAdaptiveBanner(const std::string& adId, int adPosition, const std::string& markId = {});
+  void hideBanner(bool hide, const std::vector<nlohmann::json>& extra = {});
+  void removeBanner(const std::vector<nlohmann::json>& extra = {});
+  void setBannerPosition(int position, const std::string& markId = {});
+  void cacheVideo(const std::string& adId, const std::string& markId = {}, const nlohmann::json& mediations = nullptr);
+  bool isVideoReady(const std::string& markId = {});
+  void showVideo(const std::string& markId = {});
+  void cacheRewardedInterstitial(const std::string& adId, const std::string& markId = {});
+  bool isRewardedInterstitialReady();
+  void showRewardedInterstitial();
+  void cacheOpenAd(const std::string& adId);
+  void initUnity(const std::string& appId, const std::string& interstitialID, const std::string& videoID);
+  bool isUnityAdsReady(const std::string& placement);
+  void showUnityAds(const std::string& placement);
+
   // Analytics: sent whenever the native context exists, supported or not.
   void logEvent(const std::string& eventName) { logEventWithParams(eventName, {}); }
   void logEventWithParams(const std::string& eventName, const EventParams& props);
@@ -99,6 +153,8 @@ class NexoAdmob : public rt::EventDispatcher {
   nlohmann::json call(const std::string& function, const std::vector<nlohmann::json>& args);
   bool callIfSupported(const std::string& function, const std::vector<nlohmann::json>& args);
   bool askIfSupported(const std::string& function, const std::vector<nlohmann::json>& args);
+  void cacheWithMediations(const std::string& function, const std::string& adId, const std::string& markId,
+                           const nlohmann::json& mediations);
   void onStatus(const platform::ExtensionStatus& status);
   void onAdStatus(const std::vector<std::string>& fields, const std::string& level);
 

@@ -1,5 +1,5 @@
-#include "game/controller/ServicesSupport.h"
 #include "game/apps/VersionChecker.h"
+#include "game/controller/ServicesSupport.h"
 
 namespace {
 
@@ -19,19 +19,38 @@ void storeConfirmed(const std::string& version) {
   store->flush();
 }
 
-TEST(VersionChecker, StoreVersionIsNewer) {
+TEST(VersionChecker, VersionsCompareByPartsWithMissingPartsAsZero) {
   struct Case {
     const char* running;
     const char* store;
-    bool newer;
+    int order;  // < 0: the store's is newer
   };
   const Case cases[] = {
-      {"1.2", "1.2", false}, {"1.2", "1.2.0", true}, {"1.2.0", "1.2", false},  {"1.10", "1.9", false},
-      {"1.9", "1.10", true}, {"2.0", "1.9", false},  {"1.0.0", "1.0.1", true}, {"1.x", "1.1", true},
-      {"1.1", "1.x", false}, {"", "1", true},        {"1.0", "01.0", false},
+      {"1.2", "1.2", 0},
+      {"1.2", "1.2.0", 0},
+      {"1.2.0", "1.2", 0},
+      {"1.2", "1.2.1", -1},
+      {"1.2.1", "1.2", 1},
+      {"1.10", "1.9", 1},
+      {"1.9", "1.10", -1},
+      {"2.0", "1.9", 1},
+      {"1.0.0", "1.0.1", -1},
+      {"1.a", "1.0", 0},
+      {"1.x", "1.1", -1},
+      {"1.1", "1.x", 1},
+      {"", "1", -1},
+      {"", "0", 0},
+      {"1.0", "01.0", 0},
+      {"1.-1", "1.0", 0},
+      {"1.99999999999999999999999", "1.99999999999999999999998", 1},
+      {"1.2", "1.100000000000000000000000000000", -1},
+      {"18446744073709551616", "18446744073709551615", 1},
+      {"1..2", "1.0.2", 0},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(VersionChecker::isNewerVersion(c.running, c.store), c.newer) << c.running << " -> " << c.store;
+  for (const auto& c : cases) {
+    const int order = VersionChecker::compareVersions(c.running, c.store);
+    EXPECT_EQ((order > 0) - (order < 0), c.order) << c.running << " -> " << c.store;
+  }
 }
 
 TEST(VersionChecker, LiveBeforeAnyReplyByPlatformAndEarlierConfirmation) {
@@ -57,17 +76,23 @@ TEST(VersionChecker, LiveBeforeAnyReplyByPlatformAndEarlierConfirmation) {
   }
 }
 
-TEST(VersionChecker, StoreIdMustBeTenOrMoreDigitsOnIos) {
+TEST(VersionChecker, AStoreIdOtherThanTenOrMoreDigitsSkipsTheCheck) {
   const std::pair<const char*, bool> cases[] = {
-      {"3000000001", true}, {"30000000010", true}, {"300000000", false}, {"30000o0001", false}, {"", false}};
+      {"3000000001", true}, {"30000000010", true},  {"300000000", false},      {"30000o0001", false},
+      {"", false},          {" 3000000001", false}, {"3000000001/../x", false}};
   for (auto [id, ok] : cases) {
+    SCOPED_TRACE(id);
     gametest::GameHost g(on("ios"), "version-id");
-    servicetest::pointEndpointsAt(servicetest::refusedBase());
-    if (ok) {
-      EXPECT_NO_THROW(VersionChecker::getInstance()->start(id)) << id;
-    } else {
-      EXPECT_THROW(VersionChecker::getInstance()->start(id), std::invalid_argument) << id;
-    }
+    gametest::TraceCapture trace;
+    servicetest::WebService service;
+    service.startReplying("/lookup", lookupReply("1.0.0"));
+    servicetest::pointEndpointsAt(service.base());
+    auto checker = VersionChecker::getInstance();
+    EXPECT_NO_THROW(checker->start(id));
+    ASSERT_TRUE(servicetest::pumpRequests(g));
+    EXPECT_EQ(service.requests().size(), ok ? 1u : 0u);
+    EXPECT_EQ(checker->isAvaliable(), ok);
+    EXPECT_EQ(trace.countContaining("[apps.VersionChecker] the store id is not ten or more digits"), ok ? 0u : 1u);
   }
   gametest::GameHost g(on("android"), "version-id-android");
   EXPECT_NO_THROW(VersionChecker::getInstance()->start("not digits")) << "off iOS nothing is checked";
@@ -85,6 +110,8 @@ TEST(VersionChecker, LookupReplyDecidesLivenessAndTheUpdateAlert) {
   };
   const Case cases[] = {
       {"same version", lookupReply("1.0.0"), 200, true, false, "1.0.0", "[VersionChecker] - no new version"},
+      {"same version, fewer parts", lookupReply("1.0"), 200, true, false, "1.0.0", "[VersionChecker] - no new version"},
+      {"same version, more parts", lookupReply("1.0.0.0"), 200, true, false, "1.0.0", nullptr},
       {"newer version", lookupReply("1.0.1"), 200, true, true, "1.0.0",
        "[VersionChecker] - new version available 1.0.1"},
       {"older version (under review)", lookupReply("0.9.9"), 200, false, false, nullptr,
@@ -128,6 +155,12 @@ TEST(VersionChecker, BrokenLookupsAreTracedAndChangeNothing) {
   cases.push_back({"no results", servicetest::BrokenReply::Body, R"({"resultCount": 0, "results": []})"});
   cases.push_back({"results as an object", servicetest::BrokenReply::Body, R"({"results": {"version": "2.0"}})"});
   cases.push_back({"a numeric version", servicetest::BrokenReply::Body, R"({"results": [{"version": 2.0}]})"});
+  cases.push_back({"results missing", servicetest::BrokenReply::Body, R"({"resultCount": 1})"});
+  cases.push_back({"results as text", servicetest::BrokenReply::Body, R"({"results": "1.0.1"})"});
+  cases.push_back(
+      {"a first result that is not an object", servicetest::BrokenReply::Body, R"({"results": ["1.0.1"]})"});
+  cases.push_back({"version missing", servicetest::BrokenReply::Body, R"({"results": [{"trackName": "x"}]})"});
+  cases.push_back({"a version as a list", servicetest::BrokenReply::Body, R"({"results": [{"version": ["2"]}]})"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     servicetest::BrokenService broken("ios", c, "/lookup");

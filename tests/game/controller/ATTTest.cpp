@@ -1,5 +1,5 @@
-#include "game/controller/ServicesSupport.h"
 #include "game/controller/ATT.h"
+#include "game/controller/ServicesSupport.h"
 
 namespace {
 
@@ -41,7 +41,25 @@ TEST(ATT, GoesOnAtOnceUnlessAnIosDeviceHasTheTrackingExtension) {
     ext->postStatus("OK", "");
     g.host.step();
     EXPECT_EQ(ready, 1);
+    g.host.stepFor(6000);
+    EXPECT_EQ(ready, 1) << "the fallback comes to nothing once answered";
   }
+}
+
+TEST(ATT, StartUpGoesOnFiveSecondsAfterARequestThatIsNeverAnswered) {
+  gametest::GameHost g(servicetest::on("ios"), "att-silent");
+  auto ext = servicetest::installExtension(controller::TRACKING_EXTENSION_ID);
+  gametest::TraceCapture trace;
+  int ready = 0;
+  ATT::getInstance()->onReady([&] { ++ready; });
+  g.host.stepFor(4900);
+  EXPECT_EQ(ready, 0);
+  g.host.stepFor(200);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(trace.countContaining("[controller.ATT] no answer to the tracking request within 5 s"), 1u);
+  ext->postStatus("OK", "");
+  g.host.step();
+  EXPECT_EQ(ready, 1) << "a late answer changes nothing";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "game/controller/ServicesSupport.h"
 #include "game/controller/AdmobController.h"
+#include "game/controller/ServicesSupport.h"
 
 namespace {
 
@@ -179,6 +179,9 @@ TEST(AdmobController, AppOpenAdOnlyAfterARealTripToTheBackground) {
       {"Android covered by an ad screen only", "android", false, false, -1, false},
       {"an interstitial still on screen", "ios", false, true, -1, false},
       {"within a second of a dismissal", "ios", false, false, 500, false},
+      {"999 ms after a dismissal", "ios", false, false, 999, false},
+      {"1000 ms after a dismissal", "ios", false, false, 1000, false},
+      {"1001 ms after a dismissal", "android", true, false, 1001, true},
       {"over a second after a dismissal", "ios", false, false, 1500, true},
   };
   for (const auto& c : cases) {
@@ -205,6 +208,104 @@ TEST(AdmobController, AppOpenAdOnlyAfterARealTripToTheBackground) {
     p.g.host.stepFor(200);
     EXPECT_EQ(p.ext->callsOf("showOpenAd").size(), c.expectOpenAd ? 1u : 0u);
   }
+}
+
+TEST(AdmobController, AnOpenAppOpenAdCannotAskForAnotherOne) {
+  for (const char* platform : {"ios", "android"}) {
+    SCOPED_TRACE(platform);
+    AdsOnPhone p(platform);
+    p.g.host.clock().advance(5000);
+    p.ext->answers["isInBackground"] = true;
+    p.ext->answers["isOpenAdReady"] = true;
+    p.ads->showSplash();
+    core::env().activation->deactivate();
+    core::env().activation->activate();
+    p.g.host.stepFor(200);
+    ASSERT_EQ(p.ext->callsOf("showOpenAd").size(), 1u);
+    EXPECT_TRUE(p.ads->hasAd());
+    ASSERT_FALSE(p.mutes.empty());
+    EXPECT_TRUE(p.mutes.back()) << "silent under the open ad";
+    // The ad's own trip away and back: no second ad, and the return ends the first one and its silence.
+    core::env().activation->deactivate();
+    core::env().activation->activate();
+    p.g.host.stepFor(200);
+    EXPECT_EQ(p.ext->callsOf("showOpenAd").size(), 1u);
+    EXPECT_FALSE(p.ads->hasAd());
+    EXPECT_FALSE(p.mutes.back());
+    // A later real trip may show one again.
+    p.g.host.clock().advance(2000);
+    core::env().activation->deactivate();
+    core::env().activation->activate();
+    p.g.host.stepFor(200);
+    EXPECT_EQ(p.ext->callsOf("showOpenAd").size(), 2u);
+  }
+}
+
+TEST(AdmobController, DismissalsEndTheSilenceAndResumeByKind) {
+  struct Case {
+    const char* shown;  // "inter", "video" or "open"
+    const char* adType;
+    std::vector<std::string> calls;  // after the dismissal
+  };
+  const Case cases[] = {
+      {"inter", "Interstitial", {"pause", "resume"}},
+      {"inter", "Video2", {"pause"}},
+      {"inter", "AppOpen", {"pause"}},
+      {"video", "Video", {"v-"}},
+      {"video", "Video2", {"v-"}},
+      {"video", "Interstitial", {"v+"}},
+      {"video", "", {}},
+      {"open", "AppOpen", {}},
+      {"open", "Interstitial", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + " dismissed as " + c.adType);
+    AdsOnPhone p;
+    for (const char* f : {"isInterstitialReady", "isVideo2Ready", "isOpenAdReady"}) p.ext->answers[f] = true;
+    const std::string shown = c.shown;
+    if (shown == "inter") p.ads->showInter(p.r.note("pause"), p.r.note("resume"));
+    if (shown == "video")
+      p.ads->showVideo("v",
+                       [&](const std::string& code, bool done) { p.r.calls.push_back(code + (done ? "+" : "-")); });
+    if (shown == "open") p.ads->showOpenAd(p.r.note("open"));
+    ASSERT_TRUE(p.ads->hasAd());
+    p.status(std::string("AD|Dismissed|") + c.adType + "|");
+    EXPECT_EQ(p.r.calls, c.calls);
+    EXPECT_FALSE(p.ads->hasAd());
+    ASSERT_FALSE(p.mutes.empty());
+    EXPECT_TRUE(p.mutes.front());
+    EXPECT_FALSE(p.mutes.back());
+  }
+}
+
+TEST(AdmobController, StartUpGoesOnAfterFiveSecondsWithoutWordOfTheSplash) {
+  AdsOnPhone p;
+  gametest::TraceCapture trace;
+  p.ads->showSplash(p.r.note("splash"));
+  p.g.host.stepFor(4900);
+  EXPECT_TRUE(p.r.calls.empty());
+  p.g.host.stepFor(200);
+  EXPECT_EQ(p.r.calls, std::vector<std::string>{"splash"});
+  EXPECT_EQ(trace.countContaining("[controller.AdmobController] no word of the splash ad within 5 s"), 1u);
+  // The late word changes nothing, and the app-open ad is armed.
+  p.status("AD|SplashComplete");
+  EXPECT_EQ(p.r.calls.size(), 1u);
+  p.g.host.clock().advance(2000);
+  p.ext->answers["isOpenAdReady"] = true;
+  core::env().activation->deactivate();
+  core::env().activation->activate();
+  p.g.host.stepFor(200);
+  EXPECT_EQ(p.ext->callsOf("showOpenAd").size(), 1u);
+}
+
+TEST(AdmobController, ASplashThatCompletesInTimeIsNotCompletedAgainByTheFallback) {
+  AdsOnPhone p;
+  gametest::TraceCapture trace;
+  p.ads->showSplash(p.r.note("splash"));
+  p.status("AD|SplashComplete");
+  p.g.host.stepFor(6000);
+  EXPECT_EQ(p.r.calls, std::vector<std::string>{"splash"});
+  EXPECT_EQ(trace.countContaining("no word of the splash ad"), 0u);
 }
 
 TEST(AdmobController, NoAppOpenAdBeforeTheSplashHasCompleted) {

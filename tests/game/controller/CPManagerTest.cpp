@@ -1,5 +1,5 @@
-#include "game/controller/ServicesSupport.h"
 #include "game/controller/CPManager.h"
+#include "game/controller/ServicesSupport.h"
 
 namespace {
 
@@ -136,6 +136,10 @@ TEST(CPManager, BrokenFeedsAreTracedAndLeaveTheStripEmpty) {
   auto cases = servicetest::commonBrokenReplies();
   cases.push_back({"apps as text", servicetest::BrokenReply::Body, R"({"baseUrl": "http://x", "apps": "app1"})"});
   cases.push_back({"a numeric baseUrl", servicetest::BrokenReply::Body, R"({"baseUrl": 5, "apps": []})"});
+  cases.push_back({"a plain http baseUrl elsewhere", servicetest::BrokenReply::Body,
+                   R"({"baseUrl": "http://cdn.example/", "apps": [{"icon": "a.png", "link": ""}]})"});
+  cases.push_back({"a file baseUrl", servicetest::BrokenReply::Body,
+                   R"({"baseUrl": "file:///etc/", "apps": [{"icon": "passwd", "link": ""}]})"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     servicetest::BrokenService broken("android", c, "/appinfo/getUnityInfo/");
@@ -158,17 +162,58 @@ TEST(CPManager, BrokenFeedsAreTracedAndLeaveTheStripEmpty) {
 TEST(CPManager, AppsOfTheWrongShapeAreSkipped) {
   gametest::GameHost g(on("ios"), "cp-shape");
   servicetest::WebService service;
-  service.startReplying("/appinfo/getUnityInfo/", R"({"baseUrl": "http://x/", "apps": [
-      {"icon": "a.png", "link": "http://x/a"}, {"icon": 7}, "b.png", {"icon": "c.png", "link": {"to": 1}},
-      {"icon": "d.png"}]})");
+  service.startReplying("/appinfo/getUnityInfo/", R"({"baseUrl": "https://x/", "apps": [
+      {"icon": "a.png", "link": "https://x/a"}, {"icon": 7}, "b.png", {"icon": "c.png", "link": {"to": 1}},
+      {"icon": "d.png"}, {"link": "https://x/e"}, {"icon": "f.png", "link": ""},
+      {"icon": "../g.png", "link": ""}, {"icon": "h.png?x=1", "link": ""}, {"icon": "@evil/i.png", "link": ""}]})");
   servicetest::pointEndpointsAt(service.base());
   auto cp = CPManager::getInstance();
   gametest::TraceCapture trace;
   cp->start();
   ASSERT_TRUE(servicetest::pumpRequests(g));
   ASSERT_TRUE(cp->tiles().has_value());
-  EXPECT_EQ(*cp->tiles(), (std::vector<CpTile>{{"http://x/a.png", "http://x/a"}, {"http://x/d.png", ""}}));
-  EXPECT_EQ(trace.countContaining("[controller.CPManager] skipped 3 cross-promotion apps"), 1u);
+  EXPECT_EQ(*cp->tiles(), (std::vector<CpTile>{{"https://x/a.png", "https://x/a"}, {"https://x/f.png", ""}}));
+  EXPECT_EQ(trace.countContaining("[controller.CPManager] skipped 8 cross-promotion apps"), 1u);
+}
+
+TEST(CPManager, PicturesComeOnlyFromAnHttpsPrefixOrThisMachine) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://cdn.example/promo/", true},
+      {"https://cdn.example", true},
+      {"http://127.0.0.1:8080/promo/", true},
+      {"http://localhost/promo/", true},
+      {"http://127.0.0.1", true},
+      {"http://cdn.example/promo/", false},
+      {"http://127.0.0.1.evil.example/", false},
+      {"http://localhost@evil.example/", false},
+      {"https://user@cdn.example/", false},
+      {"https:///promo/", false},
+      {"file:///etc/", false},
+      {"ftp://cdn.example/", false},
+      {"HTTPS://cdn.example/", false},
+      {"https://cdn.example/a b/", false},
+      {"https://cdn.example/\\x/", false},
+      {"", false},
+  };
+  for (auto [base, ok] : cases) EXPECT_EQ(CPManager::isPictureBase(base), ok) << base;
+  EXPECT_FALSE(CPManager::isPictureBase("https://cdn.example/" + std::string(CPManager::MAX_ADDRESS, 'a')));
+}
+
+TEST(CPManager, AFeedOfManyAppsKeepsTheFirstOnes) {
+  gametest::GameHost g(on("ios"), "cp-many");
+  std::string apps;
+  for (std::size_t i = 0; i < CPManager::MAX_TILES + 5; ++i)
+    apps += std::string(i ? "," : "") + R"({"icon": "a)" + std::to_string(i) + R"(.png", "link": ""})";
+  servicetest::WebService service;
+  service.startReplying("/appinfo/getUnityInfo/", R"({"baseUrl": "https://x/", "apps": [)" + apps + "]}");
+  servicetest::pointEndpointsAt(service.base());
+  auto cp = CPManager::getInstance();
+  cp->start();
+  ASSERT_TRUE(servicetest::pumpRequests(g));
+  ASSERT_TRUE(cp->tiles().has_value());
+  ASSERT_EQ(cp->tiles()->size(), CPManager::MAX_TILES);
+  EXPECT_EQ(cp->tiles()->front().iconUrl, "https://x/a0.png");
+  EXPECT_EQ(cp->tiles()->back().iconUrl, "https://x/a" + std::to_string(CPManager::MAX_TILES - 1) + ".png");
 }
 
 }  // namespace

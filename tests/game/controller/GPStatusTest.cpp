@@ -1,5 +1,5 @@
-#include "game/controller/ServicesSupport.h"
 #include "game/controller/GPStatus.h"
+#include "game/controller/ServicesSupport.h"
 
 namespace {
 
@@ -38,6 +38,22 @@ TEST(GPStatus, AsksTheStandinServiceWithTheBuildsIdAndVersion) {
   EXPECT_EQ(storedOnDisk(g)["status"], "on");
 }
 
+TEST(GPStatus, TheQueryCarriesTheBuildsIdAsOneValue) {
+  gametest::GameHost g(on("android"), "gp-query");
+  core::env().settings->set("app.id", "com.x&r=7 #y");
+  servicetest::WebService service;
+  service.startReplying("/gpinfo/", R"({"status":"on"})");
+  servicetest::pointEndpointsAt(service.base());
+  GPStatus::getInstance()->check();
+  ASSERT_TRUE(servicetest::pumpRequests(g));
+  auto requests = service.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(servicetest::param(requests[0], "id"),
+            "com.x&r=7 #y." + core::env().settings->getString("app.versionNumber"));
+  EXPECT_EQ(requests[0].count("r"), 1u);
+  EXPECT_EQ(service.paths()[0], "/gpinfo/");
+}
+
 TEST(GPStatus, ReplyUpdatesTheSwitchOnlyWhenItCarriesAStatus) {
   struct Case {
     const char* name;
@@ -53,6 +69,9 @@ TEST(GPStatus, ReplyUpdatesTheSwitchOnlyWhenItCarriesAStatus) {
       {"off", "on", R"({"status":"off"})", 200, false, false, "off"},
       {"another value counts and is stored as off", "on", R"({"status":"paused"})", 200, false, false, "off"},
       {"a status that is no text is stored as off", "on", R"({"status":{"nested":"on"}})", 200, false, false, "off"},
+      {"upper case is another value", "on", R"({"status":"ON"})", 200, false, false, "off"},
+      {"a number is another value", "on", R"({"status":1})", 200, false, false, "off"},
+      {"a null is another value", "on", R"({"status":null})", 200, false, false, "off"},
       {"no status", "on", R"({"state":"off"})", 200, false, true, "on"},
       {"not JSON", "on", "status=off", 200, false, true, "on"},
       {"server error", "on", R"({"status":"off"})", 503, false, true, "on"},

@@ -1,5 +1,5 @@
-#include "game/controller/ServicesSupport.h"
 #include "game/controller/RateController.h"
+#include "game/controller/ServicesSupport.h"
 
 namespace {
 
@@ -102,6 +102,21 @@ TEST(RateController, RateNowIsRememberedForThisVersionOnly) {
   EXPECT_FALSE(rate->isRated());
   rate->show();
   EXPECT_EQ(p.dialog->pendingCount(), 1u);
+}
+
+TEST(RateController, RateNowAnswersItsCallerOnceBeforeTheReviewPageOpens) {
+  Prompt p;
+  auto rate = p.init();
+  std::vector<std::size_t> linksOpenedAtCallback;
+  rate->show([&](int code) {
+    EXPECT_EQ(code, RateController::RATE_NOW);
+    linksOpenedAtCallback.push_back(p.opened().size());
+  });
+  ASSERT_TRUE(p.dialog->pressYes());
+  EXPECT_EQ(linksOpenedAtCallback, std::vector<std::size_t>{0});
+  EXPECT_EQ(p.opened().size(), 1u);
+  EXPECT_FALSE(p.dialog->pressYes()) << "one alert, one answer";
+  EXPECT_EQ(linksOpenedAtCallback.size(), 1u);
 }
 
 TEST(RateController, LaterIsStoredAndTheNextTriggerAsksAgain) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -87,6 +88,13 @@ class WebService {
     server_.start([this](httplib::Server& s) {
       std::string error;
       ASSERT_TRUE(standin::installRoutes(s, std::filesystem::path(MUSEUM_CONTENT_DIR) / "standin", &error)) << error;
+      record(s);
+    });
+  }
+  // Routes of the test's own.
+  void startRoutes(std::function<void(httplib::Server&)> install) {
+    server_.start([this, install](httplib::Server& s) {
+      install(s);
       record(s);
     });
   }
@@ -205,6 +213,11 @@ inline std::vector<BrokenReply> commonBrokenReplies() {
       {"a body trickling in a byte at a time", BrokenReply::Trickle},
       {"nobody listening", BrokenReply::Refused},
       {"a list, not an object", BrokenReply::Body, "[1, 2, 3]"},
+      {"truncated", BrokenReply::Body, R"({"status": "on", "results": [{"version": "9.)"},
+      {"binary with NUL bytes", BrokenReply::Body, std::string("{\"status\": \"on\0\xff\"}", 18)},
+      {"an empty body", BrokenReply::Body, ""},
+      {"a bare string", BrokenReply::Body, R"("on")"},
+      {"null", BrokenReply::Body, "null"},
   };
 }
 
