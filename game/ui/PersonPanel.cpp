@@ -463,9 +463,12 @@ void PersonPanel::restore(PersonSnapshot::Outside& rec) {
   }
   p->setStatus(rec.status == base::Person::SLEEP ? base::Person::SLEEP : base::Person::NORMAL);
   p->setVisible(rec.visible);
-  if (rec.isOnRope)
-    p->doAction(base::Action::OnRope);
-  else if (rec.isSit)
+  if (rec.isOnRope) {
+    // Hung back on the rope where it stands now.
+    base::ActionObj rope(base::Action::OnRope);
+    rope.pt = {p->x(), p->y()};
+    p->doAction(rope);
+  } else if (rec.isSit)
     p->doAction(base::Action::SIT);
 }
 

@@ -9,6 +9,7 @@
 #include "game/GameScreenFixture.h"
 #include "game/controller/HallScroller.h"
 #include "game/ui/PersonPanel.h"
+#include "game/ui/base/IHall.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/Person.h"
 #include "runtime/Library.h"
@@ -26,6 +27,18 @@ class ExhibitScreen {
   explicit ExhibitScreen(const std::string& name) : h(false, {}, name) {}
 
   void enter(int hall) { h.enter(hall); }
+  // Every character back in the tray, so that none standing or seated near an exhibit takes a drop meant for
+  // the exhibit (a character takes whatever is let go over it).
+  void clearCharacters() {
+    auto panel = ui::PersonPanel::getInstance();
+    for (int n = 1; n <= ui::PersonPanel::PERSON_COUNT; ++n) {
+      auto p = panel->getPerson(n);
+      if (!p || p->parent() == panel->personList()) continue;
+      if (auto hall = ui::base::IHall::holding(*p)) hall->removeItem(p);
+      panel->addPerson(p);
+    }
+    h.g.host.step();
+  }
   std::shared_ptr<rt::DisplayObject> exhibit(const std::string& className, int occurrence = 0) {
     for (const auto& info : h.app->curStore()->sceneItems())
       if (info->className() == className && occurrence-- == 0) return info->view;

@@ -98,6 +98,7 @@ TEST(PlacementShelfTest, EachMemberTakesWithinItsBoundsAndSettlesOnItsBoards) {
     SCOPED_TRACE(row.what);
     ExhibitScreen s("shelves");
     s.enter(row.hall);
+    s.clearCharacters();
     auto member = s.exhibit(row.member);
     ASSERT_TRUE(member);
     s.centre(member);
@@ -137,6 +138,7 @@ TEST(PlacementShelfTest, NestedMembersAskWhatRestsOnThemFirst) {
     SCOPED_TRACE(c.member);
     ExhibitScreen s("nested");
     s.enter(c.hall);
+    s.clearCharacters();
     auto member = s.exhibitAs<PlacementShelf>(c.member);
     ASSERT_TRUE(member);
     s.centre(member);
@@ -160,6 +162,7 @@ TEST(PlacementShelfTest, AHiddenMemberOrOneUnderAHiddenParentTakesNothing) {
     SCOPED_TRACE(hideParent ? "hidden parent" : "hidden member");
     ExhibitScreen s("hidden");
     s.enter(EMPIRE);
+    s.clearCharacters();
     auto member = s.exhibitAs<PlacementShelf>("ui.diguo.WeaponContainer");
     ASSERT_TRUE(member);
     s.centre(member);

@@ -97,6 +97,7 @@ TEST(WangZuoTest, AnObjectSlidesToTheSeatAndFallsOntoItsCushion) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.p.x) + ", " + std::to_string(c.p.y));
     Empire s;
+    s.clearCharacters();  // the seated character would take what is let go over it
     s.centre(s.throne);
     auto crate = s.crate();
     s.dropAt(crate, *s.throne, c.p);
@@ -113,6 +114,18 @@ TEST(WangZuoTest, AnObjectSlidesToTheSeatAndFallsOntoItsCushion) {
 
 // A drop on an occupied seat pushes the occupant off: the hall places it elsewhere and never offers it to the
 // throne again, though it is let go over the seat. Only what can be dragged counts as an occupant.
+// Whoever sits on the throne is asked first: an object let go over the seated character goes into its hand.
+TEST(WangZuoTest, AnObjectLetGoOverTheSeatedCharacterGoesToItsHand) {
+  Empire s;
+  s.centre(s.throne);
+  auto twenty = ui::PersonPanel::getInstance()->getPerson(20);
+  ASSERT_EQ(twenty->parent(), s.throne->seat(1));
+  auto crate = s.crate();
+  s.dropAt(crate, *s.throne, {0.9, 150});  // over its body, below its mouth
+  EXPECT_TRUE(crate->parent() == twenty->getLeftHand() || crate->parent() == twenty->getRightHand());
+  EXPECT_EQ(twenty->parent(), s.throne->seat(1));
+}
+
 TEST(WangZuoTest, TheOccupantIsPushedOffAndNotTakenBackByTheThrone) {
   Empire s;
   s.centre(s.throne);
