@@ -136,6 +136,12 @@ void QA::onCreated() {
                                                                            page->onPuzzleComplete();
                                                                        }});
   }
+  // The question's texts lie over the option buttons: a tap on an option's text is the option's.
+  if (auto panel = qView())
+    if (auto q = panel->getChildByName("q")) {
+      q->setMouseEnabled(false);
+      if (auto c = q->asContainer()) c->setMouseChildren(false);
+    }
   addEventListener<QA>(rt::events::ADDED_TO_STAGE, self(), [](QA& page, rt::Event&) { page.firstAttach(); });
 }
 

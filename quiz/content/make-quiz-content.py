@@ -462,14 +462,14 @@ def page_symbols():
                  {"name": "rewardBtn", "symbol": "quiz.MedalButton", "x": 161, "y": 141},
                  {"name": "rewardAni", "symbol": "quiz.MedalPopup", "x": 992, "y": 504},
              ]})
-    S("QuizLangClip", {"frames": 2, "bounds": [-300, -30, 600, 60],
+    S("QuizLangClip", {"frames": 2,
                        "children": [{"symbol": "quiz.TitleEn", "frames": [1, 1]},
                                     {"symbol": "quiz.TitleZh", "frames": [2, 2]}]})
     S("quiz.TitleEn", {"art": [T(-400, -30, 800, 60, "Museum Quiz", 40, "#F8E8B0", True, "center")]})
     S("quiz.TitleZh", {"art": [T(-400, -30, 800, 60, "博物馆问答", 40, "#F8E8B0", True, "center")]})
-    S("quiz.PictureHolder", {"frames": 2, "bounds": [-300, -220, 600, 440]})
+    S("quiz.PictureHolder", {"frames": 2})
     # The countdown: a ring that pulses once a second around the number.
-    S("quiz.TimeView", {"frames": 24, "bounds": [-120, -120, 240, 240],
+    S("quiz.TimeView", {"frames": 24,
                         "children": [
                             {"symbol": "quiz.CountRing",
                              "keyframes": [{"frame": 1, "scaleX": 1.2, "scaleY": 1.2, "alpha": 1},
@@ -487,7 +487,7 @@ def page_symbols():
                              T(40, 24, 1620, 70, title, 48, "#5A2A10", True),
                              T(40, 110, 1620, 340, intros[i - 1], 38, "#2A2A2A")]})
             children.append({"symbol": name, "frames": [i, i]})
-        S("quiz.Intro" + lang, {"frames": 27, "bounds": [0, 0, 1700, 500], "children": children})
+        S("quiz.Intro" + lang, {"frames": 27, "children": children})
     # The question panel: q (a frame per exhibit, each a two-frame language clip with the question and the three
     # option texts) above the three option buttons.
     qchildren = []
@@ -499,28 +499,27 @@ def page_symbols():
             text_name = "%s.%s" % (lang_name, "en" if frame == 1 else "zh")
             art = [T(0, 4, 1642, 60, q, 40, "#FFF4C0", True, "center")]
             for k, o in enumerate(opts):
-                art.append(T(k * 560 + 100, 100, 420, 70, o, 34, "#2A2A2A", True))
+                art.append(T(k * 550 + 106, 108, 420, 60, o, 34, "#2A2A2A", True))
             S(text_name, {"art": art})
             kids.append({"symbol": text_name, "frames": [frame, frame]})
-        S(lang_name, {"frames": 2, "bounds": [0, 0, 1642, 190], "children": kids})
+        S(lang_name, {"frames": 2, "children": kids})
         qchildren.append({"symbol": lang_name, "frames": [i, i]})
-    S("quiz.Question", {"frames": 27, "bounds": [0, 0, 1642, 190], "children": qchildren})
+    S("quiz.Question", {"frames": 27, "children": qchildren})
     for k in range(3):
         letter = "ABC"[k]
-        S("quiz.Option%d" % (k + 1), {"frames": 2, "bounds": [0, 80, 540, 100],
+        S("quiz.Option%d" % (k + 1), {"frames": 2,
                                       "children": [{"symbol": "quiz.OptionPlain." + letter, "frames": [1, 1]},
                                                    {"symbol": "quiz.OptionRight." + letter, "frames": [2, 2]}]})
-        S("quiz.OptionPlain." + letter, {"art": [R(0, 84, 540, 92, "#F4ECD8", 20, ("#8A6A3A", 4)),
+        S("quiz.OptionPlain." + letter, {"art": [R(0, 84, 530, 92, "#F4ECD8", 20, ("#8A6A3A", 4)),
                                                  E(14, 94, 72, 72, "#3A6AB8"),
                                                  T(14, 104, 72, 60, letter, 40, "#FFFFFF", True, "center")]})
-        S("quiz.OptionRight." + letter, {"art": [R(0, 84, 540, 92, "#C8F0B0", 20, ("#2A8A2A", 6)),
+        S("quiz.OptionRight." + letter, {"art": [R(0, 84, 530, 92, "#C8F0B0", 20, ("#2A8A2A", 6)),
                                                  E(14, 94, 72, 72, "#2A9A2A"),
                                                  {"type": "path", "d": "M 30 130 L 46 148 L 72 112",
                                                   "stroke": {"color": "#FFFFFF", "width": 8}}]})
-    S("quiz.QuestionPanel", {"bounds": [0, 0, 1642, 190],
-                             "children": [{"name": "o1", "symbol": "quiz.Option1", "x": 0},
-                                          {"name": "o2", "symbol": "quiz.Option2", "x": 560},
-                                          {"name": "o3", "symbol": "quiz.Option3", "x": 1120},
+    S("quiz.QuestionPanel", {"children": [{"name": "o1", "symbol": "quiz.Option1", "x": 6},
+                                          {"name": "o2", "symbol": "quiz.Option2", "x": 556},
+                                          {"name": "o3", "symbol": "quiz.Option3", "x": 1106},
                                           {"name": "q", "symbol": "quiz.Question"}]})
     # Buttons.
     S("quiz.BtnPrev", {"art": [E(-60, -60, 120, 120, "#3A8A3A", ("#FFFFFF", 6)),
@@ -542,7 +541,7 @@ def page_symbols():
                                       "rotation": 170 if k % 2 else -170}]})
     for k, c in enumerate(colours):
         S("quiz.ConfettiPiece%d" % k, {"art": [R(-14, -8, 28, 16, c)]})
-    S("quiz.Confetti", {"frames": 36, "bounds": [0, 0, 1, 1], "children": pieces})
+    S("quiz.Confetti", {"frames": 36, "children": pieces})
     # The medal: a pop-up with one face per medal, and the page's small medal button.
     faces = []
     for i in range(1, 28):
@@ -550,7 +549,7 @@ def page_symbols():
         S(name, {"art": [T(-150, -70, 300, 90, str(i), 80, "#7A4A00", True, "center"),
                          T(-160, 30, 320, 50, EXHIBITS[i - 1][0], 26, "#5A3000", True, "center")]})
         faces.append({"symbol": name, "frames": [i, i]})
-    S("quiz.Medal", {"frames": 27, "bounds": [-170, -170, 340, 340], "children": faces})
+    S("quiz.Medal", {"frames": 27, "children": faces})
     S("quiz.MedalPopup", {"art": [{"type": "polygon", "points": [[-90, 120], [-30, 120], [-60, 280], [-110, 250]],
                                    "fill": "#C82A2A"},
                                   {"type": "polygon", "points": [[90, 120], [30, 120], [60, 280], [110, 250]],
@@ -561,7 +560,7 @@ def page_symbols():
     S("quiz.MedalButton", {"art": [E(-50, -50, 100, 100, "#F8C830", ("#B8860B", 6)),
                                    {"type": "polygon", "points": star_points(34, 15), "fill": "#FFF4C0"}]})
     # A star burst that grows and fades over 14 frames.
-    S("RightStarAni", {"frames": 16, "bounds": [-60, -60, 120, 120],
+    S("RightStarAni", {"frames": 16,
                        "children": [{"symbol": "quiz.Star",
                                      "keyframes": [{"frame": 1, "scaleX": 0.2, "scaleY": 0.2, "alpha": 1},
                                                    {"frame": 14, "scaleX": 1.3, "scaleY": 1.3, "alpha": 0.2,

@@ -33,6 +33,10 @@ struct Tile {
 class QuizHost : public screentest::ScreenHost {
  public:
   explicit QuizHost(const gametest::GameOptions& o = {}) : ScreenHost(true, o, "quiz") {
+    // The sound library, as the shell loads it at start-up, so that effects play and end on the clock.
+    core::env().modules->loadContent("sound", [](const platform::ModuleResult& r) {
+      if (r.ok()) core::env().sound->addLibrary(platform::SoundLibrary::fromModule(*r.module));
+    });
     enter(1);
     EXPECT_EQ(app->quiz()->state(), QuizLoader::State::Ready);
     app->addEventListener(events::msg::QA_QUIT, [this](rt::Event&) { sent.push_back("QAQuit"); });
@@ -123,25 +127,42 @@ class QuizHost : public screentest::ScreenHost {
     rt::Point s = stageOf(finger);
     g.host.touchMove(id, s.x, s.y);
   }
-  // Drags every tile home, `fingers` tiles at a time, each with a finger of its own.
-  void solve(int fingers = 1) {
+  // The loose tiles whose middle no tile above them covers, topmost first: a finger there takes that tile.
+  std::vector<Tile> reachable() const {
     auto all = tiles();
-    for (std::size_t i = 0; i < all.size(); i += fingers) {
+    std::vector<Tile> out;
+    auto holder = pic();
+    for (int i = static_cast<int>(all.size()) - 1; i >= 0; --i) {
+      const rt::Rectangle b = all[i].view->getBounds(holder.get());
+      const rt::Point mid{b.x + b.width / 2, b.y + b.height / 2};
+      bool covered = false;
+      for (std::size_t j = i + 1; j < all.size(); ++j)
+        covered = covered || all[j].view->getBounds(holder.get()).containsPoint(mid);
+      const rt::Point h = home(all[i]);
+      const bool isHome = all[i].view->x() == h.x && all[i].view->y() == h.y;
+      if (!covered && !isHome) out.push_back(all[i]);
+    }
+    return out;
+  }
+  // Drags every tile home, up to `fingers` tiles at a time, each with a finger of its own.
+  void solve(int fingers = 1) {
+    for (int round = 0; round < 40 && !tiles().empty(); ++round) {
+      auto ready = reachable();
+      if (ready.size() > static_cast<std::size_t>(fingers)) ready.resize(fingers);
       std::vector<std::pair<rt::Point, rt::Point>> grips;
-      for (int f = 0; f < fingers && i + f < all.size(); ++f) {
-        const Tile& t = all[i + f];
-        rt::Point pos{t.view->x(), t.view->y()};
-        grips.push_back({press(t, 10 + f), pos});
+      for (std::size_t f = 0; f < ready.size(); ++f) {
+        rt::Point pos{ready[f].view->x(), ready[f].view->y()};
+        grips.push_back({press(ready[f], 10 + static_cast<int>(f)), pos});
       }
-      for (int f = 0; f < fingers && i + f < all.size(); ++f)
-        moveTileTo(all[i + f], 10 + f, grips[f].first, grips[f].second, home(all[i + f]));
+      for (std::size_t f = 0; f < ready.size(); ++f)
+        moveTileTo(ready[f], 10 + static_cast<int>(f), grips[f].first, grips[f].second, home(ready[f]));
       g.host.step();
-      for (int f = 0; f < fingers && i + f < all.size(); ++f) g.host.touchUp(10 + f, 0, 0);
+      for (std::size_t f = 0; f < ready.size(); ++f) g.host.touchUp(10 + static_cast<int>(f), 0, 0);
     }
   }
   // Taps the centre of `obj` on the screen.
   void tapOn(const std::shared_ptr<rt::DisplayObject>& obj, int id = 3) {
-    const rt::Rectangle b = obj->getBounds(nullptr);
+    const rt::Rectangle b = obj->getBounds(&stage);
     const rt::Point at{b.x + b.width / 2, b.y + b.height / 2};
     g.host.touchDown(id, at.x, at.y);
     g.host.step();
@@ -149,7 +170,7 @@ class QuizHost : public screentest::ScreenHost {
   }
   // Presses a button of the page (they act on the press).
   void pressButton(const std::string& name, int id = 4) {
-    const rt::Rectangle b = part<rt::DisplayObject>(name)->getBounds(nullptr);
+    const rt::Rectangle b = part<rt::DisplayObject>(name)->getBounds(&stage);
     g.host.touchDown(id, b.x + b.width / 2, b.y + b.height / 2);
     g.host.touchUp(id, b.x + b.width / 2, b.y + b.height / 2);
   }
