@@ -252,6 +252,8 @@ void PicturePuzzle::enlarge() {
     box.fill = 0xFF000000;
     shade->setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::vector<rt::ArtPrimitive>{box}));
     shade->setAlpha(BACKDROP_ALPHA);
+    // Only dims: the page's buttons stay usable through it.
+    shade->setMouseEnabled(false);
     backdrop_ = shade;
   }
   page->addChild(backdrop_);

@@ -5,6 +5,9 @@
 namespace quiz {
 
 void RightStarAni::onCreated() {
+  // A burst over the picture must not swallow the taps meant for it.
+  setMouseEnabled(false);
+  setMouseChildren(false);
   std::weak_ptr<rt::DisplayObject> weak = shared();
   addFrameScript(std::min(LAST_FRAME, totalFrames()), [weak] {
     auto star = weak.lock();

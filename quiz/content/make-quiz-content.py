@@ -379,7 +379,7 @@ def picture(i, v):
         # exhibit 19's second picture is exactly 0.8 as wide as high: the widest that still gives 3 columns
         w, h = (344, 430) if (i == 19 and v == 2) else (301, 430)
     else:
-        w, h = 560, 420
+        w, h = 562, 424  # with its 4 px frame 570 x 432: whole tiles of 190 x 144
     p = Pen(w, h)
     p.rect(0, 0, 1, 1, BACKGROUNDS[v - 1], ("#5A4020", 8))
     draw(i, p, v)
