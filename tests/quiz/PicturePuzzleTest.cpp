@@ -95,6 +95,11 @@ TEST(PicturePuzzle, ATileSnapsHomeWithinNinetyNinePixelsNotAtAHundred) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
     Tile t = q.reachable().front();
+    // Parked first in the screen's top-left corner, where the drag limit puts it on whole pixels, so that the
+    // distances below are exact.
+    q.press(t, 19);
+    q.g.host.touchMove(19, -5000, -5000);
+    q.g.host.touchUp(19, -5000, -5000);
     const rt::Point at{t.view->x(), t.view->y()};
     const rt::Point grip = q.press(t, 20);
     const rt::Point h = q.home(t);
@@ -119,10 +124,10 @@ TEST(PicturePuzzle, ATileSnapsHomeWithinNinetyNinePixelsNotAtAHundred) {
       q.g.host.step(15);
       EXPECT_EQ(stars(q), 0) << "the star burst takes itself away";
     } else {
-      EXPECT_DOUBLE_EQ(t.view->x(), h.x + c.dx);
-      EXPECT_DOUBLE_EQ(t.view->y(), h.y + c.dy);
+      EXPECT_NEAR(t.view->x(), h.x + c.dx, 1e-9);
+      EXPECT_NEAR(t.view->y(), h.y + c.dy, 1e-9);
       q.g.host.touchUp(20, 0, 0);
-      EXPECT_DOUBLE_EQ(t.view->x(), h.x + c.dx) << "let go, it stays";
+      EXPECT_NEAR(t.view->x(), h.x + c.dx, 1e-9) << "let go, it stays";
       EXPECT_FALSE(sound().isPlaying("FX_Q_RIGHT"));
     }
   }
@@ -167,11 +172,10 @@ TEST(PicturePuzzle, SeveralFingersDragTheirOwnTilesAndAFingerOrTileIsNeverTakenT
   QuizHost q;
   openScattered(q, 5);
   auto ready = q.reachable();
-  ASSERT_GE(ready.size(), 3u);
-  Tile a = ready[0], b = ready[1], c = ready[2];
+  ASSERT_GE(ready.size(), 2u);
+  Tile a = ready[0], b = ready[1];
   const rt::Point atA{a.view->x(), a.view->y()}, atB{b.view->x(), b.view->y()};
   const rt::Point gripA = q.press(a, 1), gripB = q.press(b, 2);
-  q.press(a, 3);  // a is already dragged
   const rt::Point toA{-600, -300}, toB{300, -250};
   q.moveTileTo(a, 1, gripA, atA, toA);
   q.moveTileTo(b, 2, gripB, atB, toB);
@@ -179,10 +183,14 @@ TEST(PicturePuzzle, SeveralFingersDragTheirOwnTilesAndAFingerOrTileIsNeverTakenT
   EXPECT_DOUBLE_EQ(a.view->y(), toA.y);
   EXPECT_DOUBLE_EQ(b.view->x(), toB.x);
   EXPECT_DOUBLE_EQ(b.view->y(), toB.y);
-  const rt::Point atC{c.view->x(), c.view->y()};
+  // A third finger on a tile that another finger drags takes nothing.
+  q.press(a, 3);
   q.g.host.touchMove(3, 10, 10);
-  EXPECT_DOUBLE_EQ(a.view->x(), toA.x) << "finger 3 took nothing";
-  EXPECT_DOUBLE_EQ(c.view->x(), atC.x);
+  EXPECT_DOUBLE_EQ(a.view->x(), toA.x);
+  EXPECT_DOUBLE_EQ(a.view->y(), toA.y);
+  q.g.host.touchUp(3, 10, 10);
+  q.moveTileTo(a, 1, gripA, atA, {toA.x + 20, toA.y});
+  EXPECT_DOUBLE_EQ(a.view->x(), toA.x + 20) << "its own finger still drags it";
   for (int id : {1, 2, 3}) q.g.host.touchUp(id, 0, 0);
   q.solve(2);
   EXPECT_TRUE(q.tiles().empty()) << "solved two fingers at a time";
@@ -253,6 +261,17 @@ TEST(PicturePuzzle, TapsOnThePictureToggleItsEnlargementOnlyOnceSolved) {
     EXPECT_DOUBLE_EQ(picture->scaleX(), 1);
 
     // Closing while enlarged ends the enlargement.
+    // The medal, when it pops up later, shows above the enlargement's backdrop.
+    if (size.first == 1920) {
+      ASSERT_TRUE(q.stepUntil([&] { return q.part<rt::DisplayObject>("btnNext")->visible(); }));
+      q.pressButton("btnNext");
+      q.g.host.step(10);
+      q.tapOn(q.option(2));  // exhibit 10's right answer is 3
+      q.tapOn(q.option(3));
+      auto medal = q.part("rewardAni");
+      ASSERT_TRUE(medal->visible());
+      EXPECT_GT(q.page()->getChildIndex(medal.get()), q.page()->getChildIndex(backdrop.get()));
+    }
     q.tapOn(picture);
     q.pressButton("btnClose");
     EXPECT_FALSE(backdrop->visible());

@@ -12,6 +12,7 @@
 #include "game/GameScreenFixture.h"
 #include "game/QuizLoader.h"
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/core/Random.h"
 #include "runtime/MovieClip.h"
 #include "runtime/render/TextField.h"
 
@@ -32,12 +33,15 @@ struct Tile {
 
 class QuizHost : public screentest::ScreenHost {
  public:
+  static constexpr std::uint64_t SCATTER_SEED = 20261227;
   explicit QuizHost(const gametest::GameOptions& o = {}) : ScreenHost(true, o, "quiz") {
     // The sound library, as the shell loads it at start-up, so that effects play and end on the clock.
     core::env().modules->loadContent("sound", [](const platform::ModuleResult& r) {
       if (r.ok()) core::env().sound->addLibrary(platform::SoundLibrary::fromModule(*r.module));
     });
     enter(1);
+    // Where the tiles fly is chance: one seed, so that every run of a test sees the same scatter.
+    core::random().seed(SCATTER_SEED);
     EXPECT_EQ(app->quiz()->state(), QuizLoader::State::Ready);
     app->addEventListener(events::msg::QA_QUIT, [this](rt::Event&) { sent.push_back("QAQuit"); });
     app->addEventListener(events::msg::REQUEST_ADS, [this](rt::Event&) { sent.push_back("RequestAds"); });

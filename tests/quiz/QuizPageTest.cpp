@@ -8,6 +8,7 @@
 #include "game/ui/CrossPromo.h"
 #include "game/vo/RewardData.h"
 #include "platform/AlertDialog.h"
+#include "runtime/Library.h"
 #include "runtime/Tween.h"
 
 namespace {
@@ -177,6 +178,7 @@ TEST(QuizPage, CloseWhileTheCompletionSoundPlaysOpensNoIntroAndTheNextShowStarts
   q.solve();
   ASSERT_TRUE(sound().isPlaying("FX_Q_COMPLETE"));
   close(q);
+  EXPECT_FALSE(sound().isPlaying("FX_Q_COMPLETE"));
   q.g.host.stepFor(5000);
   EXPECT_FALSE(sound().hasFx(narration('i', 1)));
   q.open(2);
@@ -185,6 +187,45 @@ TEST(QuizPage, CloseWhileTheCompletionSoundPlaysOpensNoIntroAndTheNextShowStarts
   EXPECT_EQ(q.countText(), "3");
   EXPECT_TRUE(q.tiles().empty());
   EXPECT_FALSE(q.part("caiDai")->visible());
+}
+
+TEST(QuizPage, APictureThatArrivesAfterItsPageClosedIsDroppedAndAClosedPictureIsReleased) {
+  QuizHost q;
+  // Closed in the frame of its show: the load asked for is cancelled, nothing of it starts later.
+  q.sendQA(1);
+  q.pressButton("btnClose");
+  q.g.host.step(30);
+  EXPECT_EQ(q.picture(), "");
+  EXPECT_FALSE(q.part("timeView")->visible());
+  EXPECT_EQ(core::env().modules->find("pics/p1"), nullptr);
+
+  q.open(2);
+  std::weak_ptr<rt::DisplayObject> picture = q.picView();
+  ASSERT_FALSE(picture.expired());
+  ASSERT_NE(core::env().modules->find("pics/p4"), nullptr);
+  q.pressButton("btnClose");
+  EXPECT_TRUE(picture.expired()) << "nothing holds the picture of a closed page";
+  EXPECT_EQ(core::env().modules->find("pics/p4"), nullptr);
+  EXPECT_EQ(rt::Library::instance().symbol("pics.p4.Picture"), nullptr) << "its names go with it";
+}
+
+TEST(QuizPage, AShowHidesTheLastShowsButtonsAtOnceAndNoExhibitOpensNothing) {
+  QuizHost q;
+  q.toQuestion(3);
+  ASSERT_TRUE(q.part<rt::DisplayObject>("btnPrev")->visible());
+  q.pressButton("btnClose");
+  q.sendQA(4);  // its picture has not arrived
+  EXPECT_FALSE(q.part<rt::DisplayObject>("btnPrev")->visible());
+  EXPECT_FALSE(q.part<rt::DisplayObject>("btnNext")->visible());
+  EXPECT_FALSE(q.part<rt::DisplayObject>("timeView")->visible());
+  q.pressButton("btnClose");
+  q.g.host.step();
+
+  gametest::TraceCapture trace;
+  for (int idx : {0, 28}) q.app->quiz()->page()->show(idx);
+  q.g.host.step(3);
+  EXPECT_EQ(trace.countContaining("[LOG]"), 0u);
+  EXPECT_EQ(q.picture(), "");
 }
 
 TEST(QuizPage, OptionsParkedOffTheirWindowCannotBeTapped) {
