@@ -2,7 +2,7 @@
 // straight under the display root, showing the knights (exhibit 12) unless told another. It runs headless and
 // can replay a player script and take a screenshot, like the game. It carries no analytics keys.
 //
-//   museum-quiz [--exhibit N] [--size WxH] [--script FILE] [--screenshot FILE]
+//   museum-quiz [--exhibit N] [--size WxH] [--script FILE] [--screenshot FILE] [--set key=value]...
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "game/core/RunEnv.h"
 #include "game/core/Singletons.h"
 #include "game/core/Ticker.h"
+#include "game/events/Messages.h"
 #include "runtime/Library.h"
 #include "runtime/Trace.h"
 #include "runtime/host/HeadlessHost.h"
@@ -28,7 +29,9 @@ constexpr int STANDALONE_EXHIBIT = 12;
 constexpr int LOAD_FRAMES = 5;
 
 int usage() {
-  std::fprintf(stderr, "usage: museum-quiz [--exhibit 1..27] [--size WxH] [--script FILE] [--screenshot FILE]\n");
+  std::fprintf(stderr,
+               "usage: museum-quiz [--exhibit 1..27] [--size WxH] [--script FILE] [--screenshot FILE] "
+               "[--set key=value]...\n");
   return 2;
 }
 
@@ -37,6 +40,7 @@ int usage() {
 int main(int argc, char** argv) {
   int exhibit = STANDALONE_EXHIBIT, width = 1280, height = 720;
   std::string script, screenshot;
+  std::vector<std::string> settings;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
@@ -50,6 +54,8 @@ int main(int argc, char** argv) {
       script = v;
     } else if (a == "--screenshot") {
       screenshot = v;
+    } else if (a == "--set") {
+      settings.insert(settings.end(), {"--set", v});
     } else {
       return usage();
     }
@@ -70,7 +76,10 @@ int main(int argc, char** argv) {
     auto& lib = rt::Library::instance();
     lib.setContentRoot(MUSEUM_CONTENT_DIR);
     lib.loadSymbolFolder("symbols");
-    core::RunEnv env(host.stagePtr(), host.sharedClock(), core::EnvOptions::isolated(MUSEUM_CONTENT_DIR, folder));
+    core::EnvOptions options = core::EnvOptions::isolated(MUSEUM_CONTENT_DIR, folder);
+    options.args = settings;
+    options.multitouch = true;  // the headless host is a touch screen
+    core::RunEnv env(host.stagePtr(), host.sharedClock(), options);
     MouseTouch::init();
     core::Ticker::getInstance()->init(host.stagePtr(), 24);
     auto screen = controller::ScreenSolution::getInstance();
@@ -88,7 +97,10 @@ int main(int argc, char** argv) {
       code = 1;
     } else {
       host.stage().addChild(quiz.root());
-      quiz.page()->show(exhibit);
+      // Alone, a closed page opens its exhibit again, so that it can be played once more.
+      IQuizPage* page = quiz.page();
+      quiz.root()->addEventListener(events::msg::QA_QUIT, [page, exhibit](rt::Event&) { page->show(exhibit); });
+      page->show(exhibit);
       rt::Renderer renderer;
       rt::Player player(host, renderer, 0xFF000000);
       if (!steps.empty() && !player.run(steps, error)) {

@@ -483,7 +483,7 @@ def page_symbols():
         for i in range(1, 28):
             name = "quiz.Intro%s.%d" % (lang, i)
             title = EXHIBITS[i - 1][key]
-            S(name, {"art": [R(0, 0, 1700, 470, "#F2F4ECD8", 24, ("#8A6A3A", 4)),
+            S(name, {"art": [R(6, 4, 1688, 466, "#F2F4ECD8", 24, ("#8A6A3A", 4)),
                              T(40, 24, 1620, 70, title, 48, "#5A2A10", True),
                              T(40, 110, 1620, 340, intros[i - 1], 38, "#2A2A2A")]})
             children.append({"symbol": name, "frames": [i, i]})
@@ -535,9 +535,10 @@ def page_symbols():
     for k in range(24):
         x = 80 + (k * 397) % 1760
         y0 = -60 - (k * 113) % 300
-        pieces.append({"symbol": "quiz.ConfettiPiece%d" % (k % 5), "frames": [2, 36],
+        # They fall out of sight and leave the last frame, where the clip rests, empty.
+        pieces.append({"symbol": "quiz.ConfettiPiece%d" % (k % 5), "frames": [2, 35],
                        "keyframes": [{"frame": 2, "x": x, "y": y0, "rotation": 0},
-                                     {"frame": 36, "x": x + (60 if k % 2 else -60), "y": y0 + 1200,
+                                     {"frame": 35, "x": x + (60 if k % 2 else -60), "y": y0 + 1500,
                                       "rotation": 170 if k % 2 else -170}]})
     for k, c in enumerate(colours):
         S("quiz.ConfettiPiece%d" % k, {"art": [R(-14, -8, 28, 16, c)]})
