@@ -142,4 +142,23 @@ TEST(QuizLoader, QAWhileThePageIsOpenOrForNoExhibitIsIgnored) {
   EXPECT_EQ(s.app->getChildAt(s.app->numChildren() - 1), s.app->quiz()->root()) << "the page stays on top";
 }
 
+TEST(QuizLoader, NothingUnderTheOpenPageTakesATouch) {
+  for (auto size : {std::pair{1920, 1080}, std::pair{2560, 1080}, std::pair{1440, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+    gametest::GameOptions o;
+    o.width = size.first;
+    o.height = size.second;
+    ScreenHost s(true, o);
+    s.enter(1);
+    sendQA(s, 2);
+    const double w = size.first, h = size.second;
+    for (rt::Point p : {rt::Point{1, 1}, rt::Point{w - 2, 1}, rt::Point{1, h - 2}, rt::Point{w - 2, h - 2},
+                        rt::Point{w / 2, h - 40}}) {
+      rt::DisplayObject* target = s.stage.findTarget(p, p);
+      ASSERT_NE(target, nullptr);
+      EXPECT_TRUE(s.app->quiz()->root()->asContainer()->contains(target)) << p.x << ", " << p.y;
+    }
+  }
+}
+
 }  // namespace
