@@ -228,6 +228,20 @@ TEST(QuizPage, AShowHidesTheLastShowsButtonsAtOnceAndNoExhibitOpensNothing) {
   EXPECT_EQ(q.picture(), "");
 }
 
+TEST(QuizPage, ACompletionSoundThatCannotPlayStillLeadsToTheIntro) {
+  QuizHost q;
+  auto broken = std::make_shared<platform::SoundLibrary>();
+  broken->add("FX_Q_COMPLETE", "fx/no-such-file.wav");
+  core::env().sound->addLibrary(broken);
+  q.open(8);
+  q.scatter();
+  q.solve();
+  q.g.host.step(2);
+  EXPECT_TRUE(q.part("enMc")->visible()) << "the page did not wait for a sound that never plays";
+  q.g.host.stepFor(350);
+  EXPECT_TRUE(sound().isPlaying(narration('i', 8)));
+}
+
 TEST(QuizPage, OptionsParkedOffTheirWindowCannotBeTapped) {
   QuizHost q;
   q.open(6);
