@@ -89,8 +89,6 @@ const std::vector<std::string>& GameApp::bookKeys() {
 GameApp::GameApp() : IScreenActivity("GameApp"), storeInfos_(hallTable()) {}
 
 GameApp::~GameApp() {
-  if (quiz_ && quiz_->root())
-    if (auto holder = quiz_->root()->parent()) holder->removeChild(quiz_->root());
   if (scroller_) scroller_->clearHall();
 }
 

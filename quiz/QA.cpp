@@ -185,7 +185,7 @@ void QA::applyWindows() {
 
 void QA::show(int idx) {
   // Board numbers outside 1..27 (a base board has 0) open nothing; nor does a show while the page is open.
-  if (!QAData::isExhibit(idx) || stage_ != Stage::Closed) return;
+  if (!QAData::isExhibit(idx) || phase_ != Phase::Closed) return;
   ++token_;
   showOwner_ = std::make_shared<int>(0);
   qIdx_ = idx;
@@ -212,7 +212,7 @@ void QA::show(int idx) {
   setScaleX(screen->scale);
   setScaleY(screen->scale);
 
-  stage_ = Stage::Loading;
+  phase_ = Phase::Loading;
   loadPicture();
 
   if (auto panel = qView())
@@ -258,7 +258,7 @@ void QA::loadPicture() {
 void QA::onPictureLoaded(const platform::ModuleResult& r, std::uint64_t token) {
   pictureLoad_ = 0;
   auto modules = core::env().modules;
-  if (!current(token) || stage_ != Stage::Loading) {
+  if (!current(token) || phase_ != Phase::Loading) {
     // Late: the page closed or another show began. Nothing of it is used.
     if (r.ok() && modules && r.module->name != pictureModule_) modules->unload(r.module->name);
     return;
@@ -316,7 +316,7 @@ void QA::initPuzzle() {
     if (auto o = getChildByName(name)) o->setVisible(false);
   auto pic = clip("pic");
   if (puzzle_ && pic) puzzle_->setScreen(controller::ScreenSolution::getInstance()->getViewport(*pic), screenView_);
-  stage_ = Stage::Countdown;
+  phase_ = Phase::Countdown;
   count_ = COUNT_FROM;
   setCountText(count_);
   if (auto count = clip("timeView")) {
@@ -327,7 +327,7 @@ void QA::initPuzzle() {
 }
 
 void QA::onTimeCount() {
-  if (stage_ != Stage::Countdown) return;
+  if (phase_ != Phase::Countdown) return;
   --count_;
   if (count_ > 0) {
     sound().showFx(FX_TIME);
@@ -338,13 +338,13 @@ void QA::onTimeCount() {
     count->gotoAndStop(1);
     count->setVisible(false);
   }
-  stage_ = Stage::Puzzle;
+  phase_ = Phase::Puzzle;
   sound().showFx(FX_SCATTER);
   if (puzzle_) puzzle_->start(picView_);
 }
 
 void QA::onPuzzleComplete() {
-  stage_ = Stage::Solved;
+  phase_ = Phase::Solved;
   if (auto confetti = clip("caiDai")) {
     confetti->setVisible(true);
     confetti->gotoAndPlay(2);
@@ -353,7 +353,7 @@ void QA::onPuzzleComplete() {
   const std::uint64_t token = token_;
   std::weak_ptr<QA> weak = self();
   sound().showFx(FX_COMPLETE, 1, [weak, token] {
-    if (auto page = weak.lock(); page && page->current(token) && page->stage_ == Stage::Solved) page->showIntro();
+    if (auto page = weak.lock(); page && page->current(token) && page->phase_ == Phase::Solved) page->showIntro();
   });
 }
 
@@ -388,7 +388,7 @@ void QA::slide(double textX, double qX, std::function<void()> then) {
 }
 
 void QA::showIntro() {
-  stage_ = Stage::Intro;
+  phase_ = Phase::Intro;
   if (auto text = textClip()) text->setVisible(true);
   sound().stopFx(narration('q'));
   sound().stopFx(narration('o'));
@@ -402,7 +402,7 @@ void QA::showIntro() {
 }
 
 void QA::showQ() {
-  stage_ = Stage::Question;
+  phase_ = Phase::Question;
   if (auto prev = getChildByName("btnPrev")) prev->setVisible(true);
   if (auto next = getChildByName("btnNext")) next->setVisible(false);
   sound().stopFx(narration('i'));
@@ -414,7 +414,7 @@ void QA::showQ() {
 }
 
 void QA::onPrev() {
-  if (stage_ == Stage::Closed) return;
+  if (phase_ == Phase::Closed) return;
   sound().showClickFx();
   if (auto prev = getChildByName("btnPrev")) prev->setVisible(false);
   sound().stopFx(narration('i'));
@@ -422,7 +422,7 @@ void QA::onPrev() {
 }
 
 void QA::onNext() {
-  if (stage_ == Stage::Closed) return;
+  if (phase_ == Phase::Closed) return;
   sound().showClickFx();
   showQ();
 }
@@ -430,7 +430,7 @@ void QA::onNext() {
 // ---- the answer and the medal ----
 
 void QA::onOption(int n) {
-  if (stage_ == Stage::Closed) return;
+  if (phase_ == Phase::Closed) return;
   if (n != ansId_) {
     sound().showFx(FX_WRONG);
     return;
@@ -446,11 +446,11 @@ void QA::onOption(int n) {
   }
   auto record = vo::RewardData::getInstance();
   if (record->hasGot(qIdx_)) {
-    stage_ = Stage::Answered;
+    phase_ = Phase::Answered;
     return;
   }
   record->onGot(qIdx_);
-  stage_ = Stage::MedalGrowing;
+  phase_ = Phase::MedalGrowing;
   if (auto medal = clip("rewardAni")) {
     medal->setX(MEDAL_X);
     medal->setY(MEDAL_Y);
@@ -476,15 +476,15 @@ void QA::onMedalGrown() {
     isFirst_ = false;
     controller::RateController::getInstance()->show();
   }
-  stage_ = Stage::MedalWaiting;
+  phase_ = Phase::MedalWaiting;
 }
 
 void QA::onMedalTap() {
-  if (stage_ != Stage::MedalWaiting) return;
+  if (phase_ != Phase::MedalWaiting) return;
   auto medal = clip("rewardAni");
   auto button = getChildByName("rewardBtn");
   if (!medal || !button) return;
-  stage_ = Stage::MedalFlying;
+  phase_ = Phase::MedalFlying;
   button->setVisible(true);
   const std::uint64_t token = token_;
   std::weak_ptr<QA> weak = self();
@@ -509,7 +509,7 @@ void QA::onMedalTap() {
 // ---- closing ----
 
 void QA::onClose() {
-  if (stage_ == Stage::Closed) return;
+  if (phase_ == Phase::Closed) return;
   sound().showClickFx();
   logEvent(logName_ + "关闭");
   // A solved puzzle whose sound still plays must not open the intro afterwards.
@@ -518,7 +518,7 @@ void QA::onClose() {
 }
 
 void QA::closePage() {
-  if (stage_ == Stage::Closed) return;
+  if (phase_ == Phase::Closed) return;
   if (++playCount_ >= ADS_EVERY) {
     playCount_ = 0;
     events::ExEvent ads(events::msg::REQUEST_ADS, {}, true);
@@ -541,7 +541,7 @@ void QA::closePage() {
   tweens.killTweensOf(qWin_);
   if (showOwner_) tweens.killDelayedCallsTo(showOwner_);
   showOwner_.reset();
-  stage_ = Stage::Closed;
+  phase_ = Phase::Closed;
   ++token_;
   events::ExEvent quit(events::msg::QA_QUIT, {}, true);
   dispatchEvent(quit);

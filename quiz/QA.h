@@ -46,7 +46,7 @@ class QA : public rt::MovieClip, public IQuizPage {
   static constexpr int ADS_EVERY = 2;
 
   // Stages of a show, in order (Closed between shows).
-  enum class Stage {
+  enum class Phase {
     Closed,
     Loading,
     Countdown,
@@ -66,7 +66,7 @@ class QA : public rt::MovieClip, public IQuizPage {
   void show(int idx) override;
 
   // The state the page is in, for the game's tests and the stand-alone program.
-  Stage stage() const { return stage_; }
+  Phase phase() const { return phase_; }
   int qIdx() const { return qIdx_; }
   int lang() const { return lang_; }
   int count() const { return count_; }
@@ -107,7 +107,7 @@ class QA : public rt::MovieClip, public IQuizPage {
   void onMedalGrown();
   void onMedalTap();
   void closePage();
-  bool current(std::uint64_t token) const { return token == token_ && stage_ != Stage::Closed; }
+  bool current(std::uint64_t token) const { return token == token_ && phase_ != Phase::Closed; }
 
   QAData data_;
   int lang_ = 1;
@@ -115,7 +115,7 @@ class QA : public rt::MovieClip, public IQuizPage {
   int playCount_ = 0;
   bool attached_ = false;
 
-  Stage stage_ = Stage::Closed;
+  Phase phase_ = Phase::Closed;
   std::uint64_t token_ = 0;                // the show running; callbacks of an older one are dropped
   std::shared_ptr<const void> showOwner_;  // owner of the show's delayed calls
   int qIdx_ = 0;
