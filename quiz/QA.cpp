@@ -25,7 +25,7 @@ namespace quiz {
 
 namespace {
 
-constexpr const char* TRACE_NAME = "quiz.QA";
+constexpr const char* TRACE_NAME = "QA";
 constexpr auto WINDOW_X = rt::field<&SlideWindow::x>();
 
 constexpr const char* FX_TIME = "FX_Q_TIME";

@@ -24,7 +24,7 @@ template <class T>
 void add(const char* name) {
   auto& lib = rt::Library::instance();
   if (lib.hasClass(name)) {
-    rt::trace("quiz.QuizEntry", std::string("the game already has ") + name + ", kept");
+    rt::trace(QUIZ_PAGE, std::string("the game already has ") + name + ", kept");
     return;
   }
   lib.registerClass(name, [] { return std::make_shared<T>(); });

@@ -54,6 +54,16 @@ TEST(QuizLoader, QAIsIgnoredUntilTheLoadCompletes) {
   EXPECT_FALSE(ui::CrossPromo::getInstance()->visible()) << "the button bar hides under the quiz";
 }
 
+TEST(QuizLoader, TheModuleAddsItsClassesAndReplacesNoNameTheGameHas) {
+  ScreenHost s;  // the load is asked for, not yet done
+  struct GameStar : rt::MovieClip {};
+  rt::Library::instance().registerClass("RightStarAni", [] { return rt::makeObject<GameStar>(); });
+  s.enter(1);
+  ASSERT_EQ(s.app->quiz()->state(), QuizLoader::State::Ready);
+  EXPECT_NE(std::dynamic_pointer_cast<GameStar>(rt::Library::instance().create("RightStarAni")), nullptr);
+  for (const char* name : {"QA", "QuizLangClip", "quiz.CountText"}) EXPECT_TRUE(rt::Library::instance().hasClass(name));
+}
+
 TEST(QuizLoader, TheModuleReachesTheGamesOwnSingleInstances) {
   ScreenHost s;
   s.enter(1);
