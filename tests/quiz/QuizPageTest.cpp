@@ -300,6 +300,9 @@ TEST(QuizPage, AWrongAnswerMayBeTriedAgainAndTheRightOneWinsTheMedalThatFliesHom
   EXPECT_EQ(trace.countContaining("[LOG]猛犸象拼图完成"), 1u);
   EXPECT_EQ(trace.countContaining("[LOG]猛犸象答题完成"), 1u);
   EXPECT_EQ(trace.countContaining("[LOG]猛犸象关闭"), 0u) << "only the close button sends it";
+  q.open(1);
+  close(q);
+  EXPECT_EQ(trace.countContaining("[LOG]猛犸象关闭"), 1u);
 
   // A second medal, of another exhibit, asks for no rating.
   q.toQuestion(2);
