@@ -5,6 +5,7 @@
 #include "game/EffectClips.h"
 #include "game/LibraryInstance.h"
 #include "game/LogApp.h"
+#include "game/QuizLoader.h"
 #include "game/controller/AdmobController.h"
 #include "game/controller/DragRouter.h"
 #include "game/controller/HallScroller.h"
@@ -25,6 +26,7 @@
 #include "game/ui/stores/HallTable.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
+#include "game/vo/RewardData.h"
 #include "runtime/Art.h"
 #include "runtime/Library.h"
 #include "runtime/PointerEvent.h"
@@ -201,8 +203,8 @@ void GameApp::listenMessages() {
   on(*this, events::msg::SHOW_SMOKE, &GameApp::onShowSmoke);
   on(*this, events::msg::SHOW_DUAN_ZAO_ANI, &GameApp::onShowDuanZaoAni);
   dragRouter_->listen(*this);
-  // The quiz module is not part of this build: a board's "QA" rises here and is let be.
-  addEventListener(events::msg::QA, [](rt::Event&) { rt::trace("GameApp", "QA ignored: no quiz module"); });
+  on(*this, events::msg::QA, &GameApp::onQA);
+  on(*this, events::msg::QA_QUIT, &GameApp::onQAQuit);
   addEventListener(events::msg::PLAY_ANIMATION, [](rt::Event&) {});
   curtain_->addEventListener<GameApp>(CURTAIN_MIDDLE, me, [](GameApp& g, rt::Event&) { g.onCurtainMiddle(); });
   curtain_->addEventListener<GameApp>(CURTAIN_COMPLETE, me, [](GameApp& g, rt::Event&) { g.onCurtainComplete(); });
@@ -241,6 +243,10 @@ void GameApp::onStart(const core::Record& bundle) {
   IScreenActivity::onStart(bundle);
   init();
   selectPage_->onStart();
+  if (!isStarted_) {
+    quiz_ = quizLibrary_.empty() ? std::make_unique<QuizLoader>() : std::make_unique<QuizLoader>(quizLibrary_);
+    quiz_->begin();
+  }
   isStarted_ = true;
 }
 
@@ -248,6 +254,27 @@ GameApp::StoreInfo* GameApp::storeInfo(const std::string& key) {
   for (auto& row : storeInfos_)
     if (row.key == key) return &row;
   return nullptr;
+}
+
+// ---- The quiz ----
+
+void GameApp::onQA(rt::Event& e) {
+  // Before the module has loaded, after it failed, and while the page is open, a board's tap opens nothing.
+  if (!quiz_ || quiz_->state() != QuizLoader::State::Ready) return;
+  auto* ex = e.as<events::ExEvent>();
+  const auto& page = quiz_->root();
+  if (!ex || page->parent()) return;
+  int idx = static_cast<int>(ex->data().number("idx"));
+  if (idx < vo::RewardData::FIRST_MEDAL || idx > vo::RewardData::LAST_MEDAL) return;
+  ui::CrossPromo::getInstance()->setVisible(false);
+  addChild(page);
+  quiz_->page()->show(idx);
+}
+
+void GameApp::onQAQuit(rt::Event&) {
+  if (quiz_ && quiz_->root())
+    if (auto holder = quiz_->root()->parent()) holder->removeChild(quiz_->root());
+  ui::CrossPromo::getInstance()->setVisible(true);
 }
 
 // ---- Transitions ----

@@ -15,6 +15,7 @@
 // hall being left, then puts the target on show.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,8 @@
 #include "game/MouseTouch.h"
 #include "game/ui/PersonPanel.h"
 #include "game/vo/TouchedPointItem.h"
+
+class QuizLoader;
 
 namespace controller {
 class DragRouter;
@@ -110,6 +113,10 @@ class GameApp : public IScreenActivity {
   const std::shared_ptr<ui::ZhuanChang>& curtain() const { return curtain_; }
   const std::shared_ptr<ui::SelectPage>& selectPage() const { return selectPage_; }
   bool isStarted() const { return isStarted_; }
+  // The quiz module's loader, made at the first start (null before).
+  const QuizLoader* quiz() const { return quiz_.get(); }
+  // Where the first start looks for the quiz module (the install's library folder unless a test says otherwise).
+  void setQuizLibrary(std::filesystem::path library) { quizLibrary_ = std::move(library); }
 
  private:
   std::shared_ptr<GameApp> self() { return std::static_pointer_cast<GameApp>(shared()); }
@@ -132,6 +139,8 @@ class GameApp : public IScreenActivity {
   void onShowSmoke(rt::Event& e);
   void onShowDuanZaoAni(rt::Event& e);
   void addEffect(const std::shared_ptr<rt::DisplayObject>& clip, const rt::Point& stagePt, double scale);
+  void onQA(rt::Event& e);
+  void onQAQuit(rt::Event& e);
 
   // Hall scrolling.
   void onPress(rt::Event& e);
@@ -164,4 +173,7 @@ class GameApp : public IScreenActivity {
   MouseTouch::Registration press_, slideMove_, slideEnd_;
   std::shared_ptr<controller::DragRouter> dragRouter_;
   std::shared_ptr<controller::TrayLift> trayLift_;
+
+  std::filesystem::path quizLibrary_;
+  std::unique_ptr<QuizLoader> quiz_;
 };

@@ -29,12 +29,19 @@ ModuleLoader::ModuleLoader(std::filesystem::path contentRoot) : contentRoot_(std
 
 ModuleLoader::LoadId ModuleLoader::loadContent(const std::string& stem, Callback callback) {
   std::string name = normalStem(stem);
-  pending_.push_back({nextId_, false, name, contentRoot_ / name, std::move(callback)});
+  pending_.push_back({nextId_, false, name, contentRoot_ / name, std::move(callback), {}});
   return nextId_++;
 }
 
-ModuleLoader::LoadId ModuleLoader::loadNative(const std::filesystem::path& library, Callback callback) {
-  pending_.push_back({nextId_, true, library.filename().string(), library, std::move(callback)});
+std::filesystem::path installLibraryFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&installLibraryFolder), &info) == 0 || !info.dli_fname) return {};
+  return std::filesystem::absolute(info.dli_fname).parent_path();
+}
+
+ModuleLoader::LoadId ModuleLoader::loadNative(const std::filesystem::path& library, Callback callback,
+                                              NativeCheck check) {
+  pending_.push_back({nextId_, true, library.filename().string(), library, std::move(callback), std::move(check)});
   return nextId_++;
 }
 
@@ -83,6 +90,12 @@ ModuleResult ModuleLoader::loadNativeNow(const Pending& p) {
     const char* why = dlerror();
     r.error = std::string("could not open module ") + p.path.string() + ": " + (why ? why : "unknown");
     return r;
+  }
+  if (p.check) {
+    if (std::string why = p.check(handle); !why.empty()) {
+      r.error = "module " + p.path.string() + " refused: " + why;
+      return r;
+    }
   }
   auto init = reinterpret_cast<ModuleInitFunction>(dlsym(handle, MODULE_INIT_SYMBOL));
   if (!init) {

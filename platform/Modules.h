@@ -42,6 +42,10 @@ struct ModuleResult {
   bool ok() const { return module != nullptr; }
 };
 
+// The install's read-only folder of libraries: where the core library itself was loaded from. Native modules of
+// the game are looked for there, never in the content or the data folder.
+std::filesystem::path installLibraryFolder();
+
 class ModuleLoader : public rt::FrameScheduler {
  public:
   using LoadId = std::uint64_t;
@@ -52,7 +56,10 @@ class ModuleLoader : public rt::FrameScheduler {
   // stem: a path below the content root, "./" allowed ("./pics/p3" and "pics/p3" are the same module).
   // Paths that leave the content root are refused.
   LoadId loadContent(const std::string& stem, Callback callback);
-  LoadId loadNative(const std::filesystem::path& library, Callback callback);
+  // Runs once the library is open and before its entry: a non-empty answer refuses the module, which is then
+  // never started (it stays mapped: its static objects were made when it opened).
+  using NativeCheck = std::function<std::string(void* handle)>;
+  LoadId loadNative(const std::filesystem::path& library, Callback callback, NativeCheck check = {});
   // The request's callback will not run.
   void cancel(LoadId id);
   // Forgets a loaded module (content modules are dropped when no holder is left).
@@ -68,6 +75,7 @@ class ModuleLoader : public rt::FrameScheduler {
     std::string name;
     std::filesystem::path path;
     Callback callback;
+    NativeCheck check;
   };
   ModuleResult loadContentNow(const Pending& p);
   ModuleResult loadNativeNow(const Pending& p);

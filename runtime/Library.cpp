@@ -171,6 +171,11 @@ std::shared_ptr<DisplayObject> Library::createPlaced(const Placement& placement,
   return child;
 }
 
+void Library::removeSymbols(const std::vector<std::string>& names) {
+  for (const auto& n : names) symbols_.erase(n);
+  containment_.clear();
+}
+
 void Library::reset() {
   contentRoot_.clear();
   symbols_.clear();

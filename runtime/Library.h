@@ -51,6 +51,8 @@ class Library {
   bool hasClass(const std::string& qualifiedName) const;
 
   std::shared_ptr<const SymbolDefinition> symbol(const std::string& name) const;
+  // Forgets symbols of a content module that is unloaded; objects made from them keep their definitions.
+  void removeSymbols(const std::vector<std::string>& names);
   // Null (reported once per name) when neither a class nor a symbol has the name, when the symbol contains itself,
   // or when the creation it belongs to is over its depth or instance cap.
   std::shared_ptr<DisplayObject> create(const std::string& name);

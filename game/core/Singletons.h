@@ -46,10 +46,9 @@ class Singletons {
     std::type_index key;
     std::shared_ptr<void> instance;
   };
-  static std::vector<Entry>& entries() {
-    static std::vector<Entry> list;
-    return list;
-  }
+  // Kept out of line in the core library, so that the quiz module, which links it, reaches the same list and
+  // never makes a second instance of anything.
+  static std::vector<Entry>& entries();
 };
 
 }  // namespace core

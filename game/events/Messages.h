@@ -19,6 +19,8 @@ inline constexpr const char* DRAG_START = "drag_start";
 inline constexpr const char* DRAG_DROP = "drag_drop";
 // Game events (ExEvent).
 inline constexpr const char* QA = "QA";
+inline constexpr const char* QA_QUIT = "QAQuit";         // the quiz page closed
+inline constexpr const char* REQUEST_ADS = "RequestAds";  // the quiz page's every second close; nothing acts on it
 inline constexpr const char* SELECT_BOOK = "SelectBook";
 inline constexpr const char* LAMP = "Lamp";
 inline constexpr const char* SHOW_SMOKE = "ShowSmoke";

@@ -35,6 +35,7 @@ struct GameOptions {
   double dpi = 72;
   bool multitouch = true;
   bool loadContent = true;  // the shipped content pack's symbols
+  std::filesystem::path quizLibrary = {};  // where the game screen looks for the quiz module; empty: the built one
 };
 
 class GameHost {

@@ -36,6 +36,7 @@ class ScreenHost {
     app = GameApp::getInstance();
     if (fixtureHalls)
       for (const auto& key : GameApp::bookKeys()) app->storeInfo(key)->hallClass = "test.hall.FixtureHall";
+    if (!o.quizLibrary.empty()) app->setQuizLibrary(o.quizLibrary);
     stage.addChild(app);
     app->onStart();
   }
