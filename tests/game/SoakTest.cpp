@@ -24,6 +24,7 @@
 
 #include "game/GameApp.h"
 #include "game/MainApplication.h"
+#include "game/QuizLoader.h"
 #include "game/ShellSupport.h"
 #include "game/core/Random.h"
 #include "game/ui/CrossPromo.h"
@@ -184,8 +185,7 @@ class Soak {
       const std::string who = "character " + std::to_string(n) + " ";
       if (records > 1) out.push_back(who + "is recorded by " + std::to_string(records) + " halls");
       if (!person->parent()) {
-        if (records == 0)
-          out.push_back(who + "is nowhere: off the display and in no hall's records");
+        if (records == 0) out.push_back(who + "is nowhere: off the display and in no hall's records");
       } else if (!inPlace) {
         out.push_back(who + "is neither on the stage nor in a hall or the tray (" + chainOf(*person) + ")");
       } else if (seen[person.get()] != 1) {
@@ -256,6 +256,12 @@ class Soak {
   bool toSelection() {
     if (!toGame()) return false;
     for (int i = 0; i < 400 && (game()->inTransition() || app_->isFading()); ++i) g.host.step();
+    // An info board's tap opens the quiz page over everything: its close button ends it.
+    if (auto* quiz = game()->quiz(); quiz && quiz->root() && quiz->root()->parent()) {
+      const auto& quizPage = quiz->root();
+      auto close = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(quizPage);
+      if (!tapUntil(close ? findNamed(*close, "btnClose") : nullptr, [&] { return !quizPage->parent(); })) return false;
+    }
     if (auto medals = page()->medalPage(); medals && medals->stage()) {
       auto view = medals->view();
       if (!tapUntil(view ? view->getChildByName("btnClose") : nullptr, [&] { return !medals->stage(); })) return false;
@@ -265,6 +271,16 @@ class Soak {
       if (!tapUntil(back, [&] { return !game()->inTransition() && !game()->curStore(); })) return false;
     }
     return app_->curActivity() == game();
+  }
+
+  // The first descendant named `name`, or null.
+  static std::shared_ptr<rt::DisplayObject> findNamed(rt::DisplayObjectContainer& c, const std::string& name) {
+    for (const auto& child : c.children()) {
+      if (child->name() == name) return child;
+      if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
+        if (auto found = findNamed(*inner, name)) return found;
+    }
+    return nullptr;
   }
 
   // Taps the middle of `button` every half second until done(), for at most 20 s of game time.
