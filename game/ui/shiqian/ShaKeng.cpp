@@ -99,7 +99,7 @@ void ShaKeng::pressTool(rt::Event& e, Tool tool) {
   // A second finger takes the tool over; the first one's moves and release no longer count.
   toolTouch_ = MouseTouch::getTouchID(e);
   held_ = tool;
-  placeTool(MouseTouch::getLocalPt(e, *this), controller::ScreenSolution::getInstance()->dragOffsetY);
+  placeTool(MouseTouch::getLocalPt(e, *this), -controller::ScreenSolution::getInstance()->dragOffsetY);
   listenOnStage();
   view->gotoAndStop(2);
   if (tool == Tool::Pickaxe) {
@@ -124,7 +124,7 @@ void ShaKeng::onFingerMove(rt::Event& e) {
   if (held_ == Tool::None || id != toolTouch_) return;
   const rt::Point finger = MouseTouch::getLocalPt(e, *this);
   if (held_ == Tool::Pickaxe) {
-    placeTool(finger, controller::ScreenSolution::getInstance()->dragOffsetY);
+    placeTool(finger, -controller::ScreenSolution::getInstance()->dragOffsetY);
   } else {
     placeTool(finger, BRUSH_LIFT);
     brushAt({brush_->x(), brush_->y()});

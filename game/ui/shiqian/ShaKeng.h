@@ -72,6 +72,7 @@ class ShaKeng : public base::NormalSceneItem {
   void pressTool(rt::Event& e, Tool tool);
   void onFingerMove(rt::Event& e);
   void onFingerUp(rt::Event& e);
+  // The tool in hand stands `lift` px above the finger (the screen model's drag offset is negative upwards).
   void placeTool(const rt::Point& finger, double lift);
   void releaseTool(bool stepEnded);
   void onStrikeCheck(core::Record&);

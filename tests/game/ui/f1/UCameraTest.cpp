@@ -13,17 +13,22 @@ using ui::f1::UCamera;
 
 constexpr rt::Argb RED = 0xFFFF0000;
 constexpr rt::Argb GREEN = 0xFF00FF00;
+constexpr rt::Argb BLUE = 0xFF0000FF;
 
 class UCameraTest : public ::testing::Test {
  protected:
   UCameraTest() {
     exhibittest::loadShippedSounds();
     // The filmed stretch of the hall in red, inside a green band just outside it.
-    const rt::Rectangle f = UCamera::FILMED;
-    h.hall->addChildAt(rt::makeShape({rt::filledShape(rt::ArtPrimitive::Kind::Rect,
-                                                      {f.x - 20, f.y - 20, f.width + 40, f.height + 40}, GREEN),
-                                      rt::filledShape(rt::ArtPrimitive::Kind::Rect, f, RED)}),
-                       0);
+    // The filmed stretch: 806 x 496 at (1476, 171) of the hall's art, which lies 400 px right in the hall view.
+    const rt::Rectangle f(1876, 171, 806, 496);
+    h.hall->addChildAt(
+        rt::makeShape(
+            {rt::filledShape(rt::ArtPrimitive::Kind::Rect, {f.x - 20, f.y - 20, f.width + 40, f.height + 40}, GREEN),
+             rt::filledShape(rt::ArtPrimitive::Kind::Rect, f, RED),
+             // the stretch's last 7 px on the right, the 120th column of the preview
+             rt::filledShape(rt::ArtPrimitive::Kind::Rect, {f.right() - 7, f.y, 7, f.height}, BLUE)}),
+        0);
     camera = rt::Library::instance().createAs<UCamera>("ui.f1.UCamera");
     camera->setX(400);
     camera->setY(700);
@@ -49,9 +54,14 @@ TEST_F(UCameraTest, ThePreviewShowsExactlyTheFilmedStretchOfTheHall) {
   ASSERT_EQ(p.height(), UCamera::PREVIEW_H);
   std::size_t notRed = 0;
   for (int y = 0; y < p.height(); ++y)
-    for (int x = 0; x < p.width(); ++x) notRed += p.getPixel32(x, y) != RED;
-  // The stretch is 806 x 496 scaled by 74 / 496: 120.3 wide, so the last column is still red, cut off.
+    for (int x = 0; x < p.width() - 1; ++x) notRed += p.getPixel32(x, y) != RED;
   EXPECT_EQ(notRed, 0u) << "every pixel shows the filmed stretch, none the band around it";
+  // The stretch is 806 x 496 scaled by 74 / 496, 120.3 px wide: the strip at its right edge just reaches the
+  // preview's last column, and no farther in.
+  for (int y : {0, 37, 73}) {
+    EXPECT_GT(p.getPixel32(119, y) & 0xFF, 0x80u) << "row " << y;
+    EXPECT_EQ(p.getPixel32(118, y), RED) << "row " << y;
+  }
 
   // Moving the stretch's picture shows at the next frame, with no trail of the old one.
   h.hall->getChildAt(0)->setX(40 * 496.0 / 74);

@@ -22,7 +22,8 @@ class ShaKengTest : public ::testing::Test {
     puzzle->setX(1400);
     puzzle->setY(500);
     h.hall->layer->addChild(puzzle);
-    lift = controller::ScreenSolution::getInstance()->dragOffsetY;
+    // A screen of twice the nominal density lifts what a finger carries 20 px (the offset is negative).
+    controller::ScreenSolution::getInstance()->dragOffsetY = lift = -20;
   }
   void makeSite() {
     if (site) h.hall->layer->removeChild(site);
@@ -49,7 +50,7 @@ class ShaKengTest : public ::testing::Test {
     h.g.host.touchDown(id, down.x, down.y);
     const rt::Point grip =
         pit().localToGlobal({pitPt.x - ShaKeng::STRIKE_OFFSET.x, pitPt.y - ShaKeng::STRIKE_OFFSET.y});
-    h.g.host.touchMove(id, grip.x, grip.y + lift);
+    h.g.host.touchMove(id, grip.x, grip.y - lift);
   }
   // Shows the swing's frame `f` for one tick.
   void showSwing(int f) {
@@ -77,7 +78,7 @@ class ShaKengTest : public ::testing::Test {
     h.g.host.touchMove(id, at.x, at.y + ShaKeng::BRUSH_LIFT);
   }
   void pressBrush(int id) {
-    const rt::Point at = child("brush").localToGlobal({0, -40});
+    const rt::Point at = child("brush").localToGlobal({0, -8});  // on the bristles, upright or tilted
     h.g.host.touchDown(id, at.x, at.y);
   }
   void brushAll() {
@@ -165,10 +166,10 @@ TEST_F(ShaKengTest, TheBrushStrokesInsideTheGrownDustBoxAndTheDustGoesUnder1200P
   breakAll();
   h.g.host.touchUp(1, 0, 0);
   auto& brush = child("brush");
-  const rt::Point press = brush.localToGlobal({0, -40});
+  const rt::Point press = brush.localToGlobal({0, -8});
   pressBrush(2);
   const rt::Point held = site->globalToLocal(press);
-  EXPECT_NEAR(brush.y(), held.y - lift, 1e-6) << "lifted by the drag offset at the press";
+  EXPECT_NEAR(brush.y(), held.y + lift, 1e-6) << "lifted by the drag offset at the press";
   EXPECT_EQ(brush.currentFrame(), 2);
 
   const rt::Rectangle r = dust().getBounds(&dust());
