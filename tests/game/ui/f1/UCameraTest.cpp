@@ -1,3 +1,4 @@
+#include "game/GameScreenFixture.h"
 #include "game/ui/ExhibitSupport.h"
 #include "game/ui/base/SceneFixture.h"
 #include "game/ui/f1/UCamera.h"
@@ -144,6 +145,30 @@ TEST_F(UCameraTest, APhotoGoneForGoodLeavesItsHall) {
   EXPECT_EQ(photo->parent(), nullptr);
   ASSERT_EQ(h.hall->removed.size(), 1u);
   EXPECT_EQ(h.hall->removed[0], photo);
+}
+
+// On the game screen, in the prehistoric hall: the hall itself takes the pushed-out photo onto its floor, and
+// forgets it once it is gone for good.
+TEST(UCameraInTheHall, APushedOutPhotoIsPlacedOnTheFloorAndLeavesTheHallWhenGoneForGood) {
+  screentest::ScreenHost h(false);
+  h.enter(1);
+  std::shared_ptr<UCamera> camera;
+  for (const auto& info : h.app->curStore()->sceneItems())
+    if (auto c = std::dynamic_pointer_cast<UCamera>(info->view)) camera = c;
+  ASSERT_TRUE(camera && camera->stage());
+  const rt::Point on = camera->localToGlobal({0, -30});
+  h.tap(on);
+  h.g.host.step(UCamera::CAPTURE_FRAME + 14);
+  auto first = camera->heldPhoto();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(h.placedInHall(first));
+  h.tap(on);
+  h.g.host.step(10);
+  EXPECT_TRUE(h.placedInHall(first));
+  EXPECT_NE(first->parent(), camera->holder());
+  first->reborn();
+  EXPECT_FALSE(h.placedInHall(first));
+  EXPECT_EQ(first->parent(), nullptr);
 }
 
 }  // namespace
