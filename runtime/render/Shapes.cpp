@@ -19,4 +19,40 @@ std::shared_ptr<Sprite> makeShape(std::vector<ArtPrimitive> art) {
   return s;
 }
 
+Drawing::Drawing() : drawn_(std::make_shared<std::vector<ArtPrimitive>>()) {
+  setArt(drawn_);
+}
+
+void Drawing::fillRect(const Rectangle& box, Argb fill) {
+  drawn_->push_back(filledShape(ArtPrimitive::Kind::Rect, box, fill));
+  lineOpen_ = false;
+}
+
+void Drawing::moveTo(const Point& pt) {
+  ArtPrimitive line;
+  line.kind = ArtPrimitive::Kind::Path;
+  line.stroke = stroke_;
+  PathCommand start;
+  start.op = PathCommand::Op::Move;
+  start.pts[0] = pt.x;
+  start.pts[1] = pt.y;
+  line.path.push_back(start);
+  drawn_->push_back(std::move(line));
+  lineOpen_ = true;
+}
+
+void Drawing::lineTo(const Point& pt) {
+  if (!lineOpen_) moveTo({0, 0});
+  PathCommand step;
+  step.op = PathCommand::Op::Line;
+  step.pts[0] = pt.x;
+  step.pts[1] = pt.y;
+  drawn_->back().path.push_back(step);
+}
+
+void Drawing::clear() {
+  drawn_->clear();
+  lineOpen_ = false;
+}
+
 }  // namespace rt

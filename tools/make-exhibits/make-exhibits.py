@@ -356,33 +356,9 @@ for pkg, cls, title, pic in (("guWenMing", "FaDianZiLiao", "Code of laws", pic_t
     sign_board(pkg, cls, title, (-100, -300, 200, 300), pic)
 
 
-def host_exhibit(group, name, bounds, art, children):
-    add(group, name, {"bounds": [num(v) for v in bounds], "art": art, "children": children})
+# Their hosts (the stele, the loom, the lamp) are exhibits of their own, drawn in ex_forge.json and ex_seats.json,
+# where each places its board as a child beside it.
 
-
-GOLD = "#c9a24a"
-host_exhibit("boards", "ui.guWenMing.FaDian", (-90, -380, 390, 380), [
-    rrect(-90, -380, 180, 380, 30, "#6a6a70", stroke(OUTLINE, 3)),
-    rrect(-70, -350, 140, 90, 20, "#8a8a90"),
-    ellipse(-30, -340, 60, 60, "#c9a24a", stroke(OUTLINE, 2))] + [
-    rect(-60, -240 + i * 34, 120, 6, "#4a4a50") for i in range(6)],
-    [{"symbol": "ui.guWenMing.FaDianZiLiao", "x": 200, "y": 0},
-     caption("boards", "ui.guWenMing.FaDian", "Stone of laws", 0, -20, size=20)])
-host_exhibit("boards", "ui.gygm.FangZhiJi", (-220, -360, 650, 360), [
-    rect(-220, -300, 20, 300, "#7a5a3a", stroke(OUTLINE, 2)), rect(200, -300, 20, 300, "#7a5a3a", stroke(OUTLINE, 2)),
-    rect(-220, -320, 440, 30, "#7a5a3a", stroke(OUTLINE, 2)), rect(-200, -160, 400, 20, "#7a5a3a"),
-    ellipse(-190, -290, 120, 120, "#a08060", stroke(OUTLINE, 3)),
-    rect(-150, -260, 300, 100, "#f4f0e0", stroke(OUTLINE, 1))] + [
-    rect(-140 + i * 30, -260, 4, 100, "#c0a070") for i in range(10)],
-    [{"symbol": "ui.gygm.FangZhiJiZiLiao", "x": 330, "y": 0},
-     caption("boards", "ui.gygm.FangZhiJi", "Loom", 0, -60, size=24)])
-host_exhibit("boards", "ui.gygm.DianDeng", (-80, -300, 360, 300), [
-    rect(-50, -20, 100, 20, "#404048", stroke(OUTLINE, 2)), rect(-6, -200, 12, 180, "#606068"),
-    ellipse(-50, -300, 100, 110, "#f8e070", stroke(OUTLINE, 3)),
-    path("M -20 -250 l 10 20 l 10 -20 l 10 20 l 10 -20", None, stroke("#a06010", 3)),
-    rect(-20, -196, 40, 18, "#a0a0a8", stroke(OUTLINE, 2))],
-    [{"symbol": "ui.gygm.LightZiLiao", "x": 180, "y": 0},
-     caption("boards", "ui.gygm.DianDeng", "Light bulb", 0, -120, size=22)])
 
 for cls, title, pic in (("Pic1", "Pearl earring", pic_portrait("#f0d0b0", "#d0b040", pearl)),
                         ("Pic3", "The Scream", pic_portrait("#e8d8a8", "#303030", scream)),

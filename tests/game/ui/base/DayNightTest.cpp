@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "game/GameScreenFixture.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/ui/base/BaseLamp.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/DayNight.h"
 #include "game/ui/base/DayNightListener.h"
 #include "game/ui/base/FixtureHall.h"
-#include "game/GameScreenFixture.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Shapes.h"

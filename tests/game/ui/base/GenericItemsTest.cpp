@@ -1,7 +1,7 @@
-#include "game/ui/base/SceneFixture.h"
 #include "game/ui/base/BaseLamp.h"
 #include "game/ui/base/Click2Play.h"
 #include "game/ui/base/FoodItem.h"
+#include "game/ui/base/SceneFixture.h"
 #include "game/ui/base/ZiLiaoView.h"
 #include "runtime/Library.h"
 

@@ -57,33 +57,58 @@ TEST(PlacementTest, FloorPassesAndTheirWorkedExamples) {
   struct Case {
     const char* what;
     std::vector<Marker> markers;
-    double x, bottom;        // where the crate is let go (bottom middle, hall space)
-    rt::Point atOnce;        // where it stands right after the drop
-    rt::Point settled;       // where it rests after its glide
+    double x, bottom;   // where the crate is let go (bottom middle, hall space)
+    rt::Point atOnce;   // where it stands right after the drop
+    rt::Point settled;  // where it rests after its glide
   };
   const std::vector<Case> cases = {
       {"lifted at once above the hall's bottom", {}, 1500, 1200, {1500, 1080}, {1500, 1080}},
       {"pushed right of hall x 400 at once", {}, 380, 800, {440, 800}, {440, 800}},
       {"pushed left of hall x 3400 at once", {}, 3390, 800, {3360, 800}, {3360, 800}},
-      {"Disable2Bottom: glides down below the area", {{"ui.disableShapes.Disable2Bottom", area}}, 1100, 650,
-       {1100, 650}, {1100, 710}},
-      {"Disable2Up: lands above it", {{"ui.disableShapes.Disable2Up", area}}, 1100, 650, {1100, 650},
-       {1100, 590}},
-      {"Disable2Right: left edge 1050 ends at 1210", {{"ui.disableShapes.Disable2Right", area}}, 1090, 650,
-       {1090, 650}, {1250, 650}},
-      {"Disable2Right: left edge 950 stays", {{"ui.disableShapes.Disable2Right", area}}, 990, 650, {990, 650},
+      {"Disable2Bottom: glides down below the area",
+       {{"ui.disableShapes.Disable2Bottom", area}},
+       1100,
+       650,
+       {1100, 650},
+       {1100, 710}},
+      {"Disable2Up: lands above it", {{"ui.disableShapes.Disable2Up", area}}, 1100, 650, {1100, 650}, {1100, 590}},
+      {"Disable2Right: left edge 1050 ends at 1210",
+       {{"ui.disableShapes.Disable2Right", area}},
+       1090,
+       650,
+       {1090, 650},
+       {1250, 650}},
+      {"Disable2Right: left edge 950 stays",
+       {{"ui.disableShapes.Disable2Right", area}},
+       990,
+       650,
+       {990, 650},
        {990, 650}},
       // the second area pushes it back into the first, which has already acted
       {"each area acts once",
-       {{"ui.disableShapes.Disable2Left", {1200, 600, 200, 100}}, {"ui.disableShapes.Disable2Right", area}}, 1090,
-       650, {1090, 650}, {1150, 650}},
-      {"falls onto a segment below it", {{"ui.disableShapes.DisableLine", {1000, 800, 400, 0}}}, 1200, 650,
-       {1200, 650}, {1200, 800}},
+       {{"ui.disableShapes.Disable2Left", {1200, 600, 200, 100}}, {"ui.disableShapes.Disable2Right", area}},
+       1090,
+       650,
+       {1090, 650},
+       {1150, 650}},
+      {"falls onto a segment below it",
+       {{"ui.disableShapes.DisableLine", {1000, 800, 400, 0}}},
+       1200,
+       650,
+       {1200, 650},
+       {1200, 800}},
       {"a segment above it is passed over, the next one is asked",
        {{"ui.disableShapes.DisableLine", {1000, 600, 400, 0}}, {"ui.disableShapes.DisableLine", {1000, 900, 400, 0}}},
-       1200, 650, {1200, 650}, {1200, 900}},
-      {"past every segment's x range", {{"ui.disableShapes.DisableLine", {1000, 800, 400, 0}}}, 1500, 650,
-       {1500, 650}, {1500, 650}},
+       1200,
+       650,
+       {1200, 650},
+       {1200, 900}},
+      {"past every segment's x range",
+       {{"ui.disableShapes.DisableLine", {1000, 800, 400, 0}}},
+       1500,
+       650,
+       {1500, 650},
+       {1500, 650}},
   };
   for (const auto& c : cases) {
     HallHost h("placement");
