@@ -98,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"standin/routes.json", "\"dir\": \"promo\"", "\"dir\": \"promo\", \"dirs\": \"x\"",
               "/folders/0/dirs: unknown field"}));
 
+// Two files that define one symbol: the library would keep one and drop the other without a word.
+TEST(ContentCheckCopy, ASymbolDefinedInTwoFilesIsNamed) {
+  const fs::path root = copyOfThePack("content-check-twice");
+  testing_support::writeFile(root / "symbols" / "zz_again.json",
+                             "{\"version\": 1, \"symbols\": {\"ui.SelectPage\": {\"frames\": 1}}}");
+  const CheckRun run = runCheck(root);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find((root / "symbols" / "zz_again.json").string() +
+                            " at /symbols/ui.SelectPage: symbol ui.SelectPage is defined in selectpage.json too"),
+            std::string::npos)
+      << run.output;
+}
+
 // Symbol files that only the whole pack shows at fault, added to a copy of the pack: a symbol that contains itself
 // through another, and one whose creation fans out past the library's instance cap.
 TEST(ContentCheckCopy, SymbolsOverTheCreationCapsAreNamed) {

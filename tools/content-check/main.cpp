@@ -156,13 +156,20 @@ class Check {
     };
     std::vector<Read> read;
     std::map<std::string, std::shared_ptr<const rt::SymbolDefinition>> defs;
+    std::map<std::string, fs::path> defined;
     for (const auto& file : files) {
       auto text = readText(file);
       if (!text) continue;
       rt::SymbolFile f = rt::SymbolReader::read(file.string(), *text);
       for (const auto& fl : f.faults) fault(file, fl.place, fl.what);
       if (auto doc = rt::parseBounded(*text, rt::SymbolLimits::MAX_JSON_DEPTH)) noise(file, *doc, "");
-      for (const auto& def : f.symbols) defs[def->name] = def;
+      for (const auto& def : f.symbols) {
+        // The library keeps the last file's symbol of a name and drops the other without a word.
+        if (auto [it, fresh] = defined.emplace(def->name, file); !fresh)
+          fault(file, "/symbols/" + rt::jsonPointerToken(def->name),
+                "symbol " + def->name + " is defined in " + it->second.filename().string() + " too");
+        defs[def->name] = def;
+      }
       read.push_back({file, std::move(f.symbols)});
     }
     // What a symbol refers to: every placed name makes something, every picture is in the pack.
