@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "GameRun.h"
 #include "game/MouseTouch.h"
 #include "game/controller/ScreenSolution.h"
 #include "game/core/RunEnv.h"
@@ -24,35 +25,14 @@
 
 namespace {
 
-constexpr int WIDTH = 1920;
-constexpr int HEIGHT = 1080;
-
-template <class F>
-double millisecondsPerRun(int runs, F&& f) {
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
-}
+using benchrun::HEIGHT;
+using benchrun::millisecondsPerRun;
+using benchrun::WIDTH;
 
 // The prehistoric hall's wall and floor with its items layer, the dig site and the camera standing on screen.
-struct Hall {
-  Hall() : host(WIDTH, HEIGHT, 24) {
-    core::Singletons::resetAll();
+struct Hall : benchrun::GameRun {
+  Hall() : GameRun("museum-bench-exhibits") {
     auto& lib = rt::Library::instance();
-    lib.reset();
-    lib.setContentRoot(MUSEUM_CONTENT_DIR);
-    lib.loadSymbolFolder("symbols");
-    dataDir = std::filesystem::temp_directory_path() / "museum-bench-exhibits";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    core::EnvOptions options = core::EnvOptions::isolated(MUSEUM_CONTENT_DIR, dataDir);
-    options.multitouch = true;
-    env = std::make_unique<core::RunEnv>(host.stagePtr(), host.sharedClock(), options);
-    MouseTouch::init();
-    vo::GameData::stage() = host.stagePtr();
-    core::Ticker::getInstance()->init(host.stagePtr(), 24);
-    controller::ScreenSolution::getInstance()->update(WIDTH, HEIGHT);
-
     // The hall view as the camera films it: the art 400 px right, shown from x 1400 of the view.
     view = rt::makeObject<rt::Sprite>();
     if (auto bg = lib.create("ui.stores.ShiQianShengWuBg")) {
@@ -77,12 +57,6 @@ struct Hall {
     items->addChild(camera);
     host.step();
   }
-  ~Hall() {
-    vo::GameData::stage() = nullptr;
-    core::Singletons::resetAll();
-    env.reset();
-    rt::Library::instance().reset();
-  }
   rt::MovieClip& part(const char* name) { return *site->getChildByNameAs<rt::MovieClip>(name); }
 
   // Breaks the seven rocks as a child does, blade over each until the third strike, and picks up the brush.
@@ -105,9 +79,6 @@ struct Hall {
     return static_cast<bool>(dust);
   }
 
-  rt::HeadlessHost host;
-  std::filesystem::path dataDir;
-  std::unique_ptr<core::RunEnv> env;
   std::shared_ptr<rt::Sprite> view, items;
   std::shared_ptr<ui::shiqian::ShaKeng> site;
   std::shared_ptr<ui::f1::UCamera> camera;

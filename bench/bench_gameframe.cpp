@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "GameRun.h"
 #include "game/GameApp.h"
 #include "game/MouseTouch.h"
 #include "game/controller/HallScroller.h"
@@ -32,35 +33,12 @@
 
 namespace {
 
-constexpr int WIDTH = 1920;
-constexpr int HEIGHT = 1080;
+using benchrun::HEIGHT;
+using benchrun::millisecondsPerRun;
+using benchrun::WIDTH;
 
-template <class F>
-double millisecondsPerRun(int runs, F&& f) {
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
-}
-
-struct Screen {
-  Screen() : host(WIDTH, HEIGHT, 24) {
-    core::Singletons::resetAll();
-    auto& lib = rt::Library::instance();
-    lib.reset();
-    lib.setContentRoot(MUSEUM_CONTENT_DIR);
-    lib.loadSymbolFolder("symbols");
-    // A fresh data folder, so that no store of an earlier run changes what the hall shows.
-    dataDir = std::filesystem::temp_directory_path() / "museum-bench-gameframe";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    core::EnvOptions options = core::EnvOptions::isolated(MUSEUM_CONTENT_DIR, dataDir);
-    options.multitouch = true;
-    env = std::make_unique<core::RunEnv>(host.stagePtr(), host.sharedClock(), options);
-
-    MouseTouch::init();
-    vo::GameData::stage() = host.stagePtr();
-    core::Ticker::getInstance()->init(host.stagePtr(), 24);
-    controller::ScreenSolution::getInstance()->update(WIDTH, HEIGHT);
+struct Screen : benchrun::GameRun {
+  Screen() : GameRun("museum-bench-gameframe") {
     app = GameApp::getInstance();
     host.stage().addChild(app);
     app->onStart();
@@ -68,14 +46,7 @@ struct Screen {
     app->selectPage()->dispatchEvent(pick);
     for (int i = 0; i < 200 && app->inTransition(); ++i) host.step();
   }
-  ~Screen() {
-    app.reset();
-    vo::GameData::stage() = nullptr;
-    vo::GameData::dragLayer() = nullptr;
-    core::Singletons::resetAll();
-    env.reset();
-    rt::Library::instance().reset();
-  }
+  ~Screen() { app.reset(); }
 
   // Opens the tray and pulls every character out of it with a finger, one after another, and lets each go on
   // the floor the screen shows, side by side; then lets their landing glides end.
@@ -152,9 +123,6 @@ struct Screen {
     return false;
   }
 
-  rt::HeadlessHost host;
-  std::filesystem::path dataDir;
-  std::unique_ptr<core::RunEnv> env;
   std::shared_ptr<GameApp> app;
   rt::Point finger;
 };

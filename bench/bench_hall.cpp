@@ -9,8 +9,8 @@
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/Store.h"
 #include "game/vo/DisableArea.h"
-#include "runtime/host/HeadlessHost.h"
 #include "runtime/Library.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/render/Shapes.h"
 
 namespace {
@@ -18,8 +18,8 @@ namespace {
 class Box : public ui::base::InteractiveObj {
  public:
   Box() {
-    setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(std::vector<rt::ArtPrimitive>{
-        rt::filledShape(rt::ArtPrimitive::Kind::Rect, {-40, -80, 80, 80}, 0xFFC08040)}));
+    setArt(std::make_shared<const std::vector<rt::ArtPrimitive>>(
+        std::vector<rt::ArtPrimitive>{rt::filledShape(rt::ArtPrimitive::Kind::Rect, {-40, -80, 80, 80}, 0xFFC08040)}));
   }
 };
 
@@ -97,8 +97,7 @@ void BM_PlaceDroppedObject(benchmark::State& state) {
     box->stopMove();
   }
   state.counters["records"] = static_cast<double>(s.hall->sceneItems().size());
-  state.counters["shapes"] =
-      static_cast<double>(s.hall->disableAreas().size() + s.hall->disableTrapezoids().size());
+  state.counters["shapes"] = static_cast<double>(s.hall->disableAreas().size() + s.hall->disableTrapezoids().size());
 }
 BENCHMARK(BM_PlaceDroppedObject);
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/host/HeadlessHost.h"
 #include "runtime/MovieClip.h"
+#include "runtime/host/HeadlessHost.h"
 
 namespace {
 
