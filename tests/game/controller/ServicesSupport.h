@@ -151,10 +151,11 @@ class WebService {
       return httplib::Server::HandlerResponse::Unhandled;
     });
   }
-  testing_support::LoopbackServer server_;
   std::mutex mutex_;
   std::vector<httplib::Params> seen_;
   std::vector<std::string> paths_;
+  // Last, so that it is destroyed first: its thread may still be recording a request while the service goes.
+  testing_support::LoopbackServer server_;
 };
 
 // Points every web endpoint of the settings at `base`.
