@@ -73,9 +73,10 @@ class Standin {
   }
 
  private:
-  testing_support::LoopbackServer server_;
   std::mutex mutex_;
   std::vector<Request> seen_;
+  // Last, so that it is destroyed first: its thread may still be recording a request while the service goes.
+  testing_support::LoopbackServer server_;
 };
 
 inline std::string param(const httplib::Params& p, const std::string& key) {
