@@ -721,33 +721,36 @@ IRON = "#4a4a52"
 
 
 def ceiling_lamp(pkg, cls, bounds, shade_color, words="Lamp", style="cone"):
-    """A lamp hanging from the ceiling (its origin): a chain, a shade and a lit bulb under it."""
+    """A lamp hanging from the ceiling (its origin): a chain and a shade with a lit bulb, a chandelier of candles,
+    or a brass oil lamp with its flame."""
     bx, by, bw, bh = bounds
     top = by + bh * 0.42
     art = [rect(-3, by, 6, top - by + 4, "#505050")]
-    bulb_y = by + bh - bw * 0.5
-    art.append(ellipse(-bw * 0.5, by + bh - bw, bw, bw, GLOW))
     if style == "cone":
-        art.append(poly([(-bw * 0.16, top), (bw * 0.16, top), (bw * 0.48, bulb_y), (-bw * 0.48, bulb_y)],
-                        shade_color, stroke(OUTLINE, 3)))
+        bulb_y = by + bh - bw * 0.5
+        art += [ellipse(-bw * 0.5, by + bh - bw, bw, bw, GLOW),
+                poly([(-bw * 0.16, top), (bw * 0.16, top), (bw * 0.48, bulb_y), (-bw * 0.48, bulb_y)], shade_color,
+                     stroke(OUTLINE, 3)),
+                ellipse(-bw * 0.16, bulb_y - bw * 0.12, bw * 0.32, bw * 0.3, ON, stroke(OUTLINE, 2))]
     elif style == "chandelier":
-        art += [path(f"M {num(-bw * 0.38)} {num(top + 12)} q {num(bw * 0.38)} {num(bh * 0.3)} {num(bw * 0.76)} 0",
-                     None, stroke(BRASS, 6)),
-                rect(-6, top, 12, bh * 0.26, BRASS, stroke(OUTLINE, 2))]
-        for x in (-bw * 0.38, 0, bw * 0.38):
-            y = top + 10 if x else top + bh * 0.16
-            art += [rect(x - 5, y - 18, 10, 22, "#f8f4e8", stroke(OUTLINE, 1)),
-                    path(f"M {num(x)} {num(y - 34)} q 7 8 0 14 q -7 -6 0 -14 z", "#ffb020"),
-                    ellipse(x - 12, y, 24, 8, BRASS, stroke(OUTLINE, 1))]
-        bulb_y = None
-    else:  # an oil lamp: a bowl of brass with a flame
-        art += [path(f"M {num(-bw * 0.42)} {num(top + 10)} h {num(bw * 0.84)} q 0 {num(bh * 0.3)} "
-                     f"{num(-bw * 0.42)} {num(bh * 0.3)} q {num(-bw * 0.42)} 0 {num(-bw * 0.42)} {num(-bh * 0.3)} z",
-                     shade_color, stroke(OUTLINE, 3)),
-                path(f"M 0 {num(top - 26)} q 14 16 0 34 q -14 -18 0 -34 z", "#ffb020", stroke("#c06010", 2))]
-        bulb_y = None
-    if bulb_y is not None:
-        art.append(ellipse(-bw * 0.16, bulb_y - bw * 0.12, bw * 0.32, bw * 0.3, ON, stroke(OUTLINE, 2)))
+        arm_y = top + bh * 0.24
+        art += [rect(-6, top, 12, bh * 0.5, BRASS, stroke(OUTLINE, 2)),
+                path(f"M {num(-bw * 0.4)} {num(arm_y)} q {num(bw * 0.4)} {num(bh * 0.3)} {num(bw * 0.8)} 0", None,
+                     stroke(BRASS, 7)),
+                ellipse(-16, top + bh * 0.46, 32, 20, BRASS, stroke(OUTLINE, 2))]
+        for x, y in ((-bw * 0.4, arm_y), (0, top + bh * 0.16), (bw * 0.4, arm_y)):
+            art += [ellipse(x - 18, y - 62, 36, 36, GLOW),
+                    rect(x - 7, y - 30, 14, 30, "#f8f4e8", stroke(OUTLINE, 2)),
+                    path(f"M {num(x)} {num(y - 56)} q 10 12 0 22 q -10 -10 0 -22 z", "#ffb020"),
+                    ellipse(x - 16, y - 4, 32, 10, BRASS, stroke(OUTLINE, 2))]
+    else:  # an oil lamp: a bowl of brass with a flame on its rim
+        rim = top + bh * 0.2
+        art += [ellipse(-bw * 0.4, rim - bw * 0.75, bw * 0.8, bw * 0.8, GLOW),
+                path(f"M 0 {num(rim - 54)} q 22 26 0 54 q -22 -28 0 -54 z", "#ffb020", stroke("#c06010", 2)),
+                path(f"M 0 {num(rim - 34)} q 10 14 0 30 q -10 -14 0 -30 z", "#ffe060"),
+                path(f"M {num(-bw * 0.46)} {num(rim)} h {num(bw * 0.92)} q 0 {num(bh * 0.34)} {num(-bw * 0.46)} "
+                     f"{num(bh * 0.34)} q {num(-bw * 0.46)} 0 {num(-bw * 0.46)} {num(-bh * 0.34)} z", shade_color,
+                     stroke(OUTLINE, 3))]
     misc(pkg, cls, bounds, art, words, 0, by + bh * 0.2)
 
 
