@@ -857,11 +857,12 @@ def key(bounds, metal="#d8b040"):
 
 def clothes_stand():
     wood, _ = HALL["wyfx"]
-    art = [rect(-96, -300, 192, 14, wood, stroke(OUTLINE, 3)), rect(-90, -286, 12, 286, wood, stroke(OUTLINE, 2)),
-           rect(78, -286, 12, 286, wood, stroke(OUTLINE, 2)), rect(-100, -12, 200, 12, wood, stroke(OUTLINE, 2)),
+    art = [rect(-96, -306, 192, 12, wood, stroke(OUTLINE, 3)), rect(-90, -294, 12, 294, wood, stroke(OUTLINE, 2)),
+           rect(78, -294, 12, 294, wood, stroke(OUTLINE, 2)), rect(-100, -12, 200, 12, wood, stroke(OUTLINE, 2)),
            rect(-78, -130, 156, 10, "#8a6a4a", stroke(OUTLINE, 2))]
-    for x in (-50, 0, 50):
-        art.append(path(f"M {x} -286 v 14 l -22 18 h 44 z", None, stroke("#505050", 3)))
+    for x in (-48, 0, 48):
+        art.append(path(f"M {x} -300 q 8 -4 8 -12 q 0 -8 -8 -8 M {x} -300 v 10 l -24 24 h 48 z", None,
+                        stroke("#505050", 4)))
     misc("wyfx", "YiJia", (-100, -320, 200, 320), art, "Clothes stand", 0, -60)
 
 
