@@ -809,7 +809,7 @@ def gears():
                 pts.append((cx + rr * math.cos(a + da), cy + rr * math.sin(a + da)))
         gear_art += [poly(pts, color, stroke(OUTLINE, 3)),
                      ellipse(cx - r * 0.28, cy - r * 0.28, r * 0.56, r * 0.56, "#505060", stroke(OUTLINE, 2))]
-    misc("gygm", "ChiLun", (-120, -120, 240, 240), gear_art, "Gears", 0, 100)
+    misc("gygm", "ChiLun", (-120, -120, 240, 240), gear_art, "Gears", 40, -96)
 
 
 def pack_desk():
