@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the stand-in art of the info boards and the tap props: content/symbols/ex_boards.json and ex_props.json.
+"""Writes the stand-in art of the info boards, the tap props and the hall furniture that has no play of its own
+(lamps, jars, chests, railings ...): content/symbols/ex_boards.json, ex_props.json and ex_misc.json.
 
 Each exhibit is drawn as a simple picture of the thing it stands for, in its hall's colours, with a short English
 caption (its child "caption", which the game keeps upright). Run from anywhere; the files are rewritten whole.
 """
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "symbols")
@@ -35,7 +37,9 @@ def stroke(color=OUTLINE, width=3):
 
 
 def rect(x, y, w, h, fill, line=None):
-    a = {"type": "rect", "x": num(x), "y": num(y), "width": num(w), "height": num(h), "fill": fill}
+    a = {"type": "rect", "x": num(x), "y": num(y), "width": num(w), "height": num(h)}
+    if fill:
+        a["fill"] = fill
     if line:
         a["stroke"] = line
     return a
@@ -75,7 +79,7 @@ def text(x, y, w, h, words, size, color=INK, bold=True):
             "fontSize": size, "bold": bold, "align": "center", "color": color}
 
 
-SYMBOLS = {"boards": {}, "props": {}}
+SYMBOLS = {"boards": {}, "props": {}, "misc": {}}
 
 
 def add(group, name, sym):
@@ -699,5 +703,331 @@ def write(group, filename):
         f.write("\n")
 
 
+# ---- Hall furniture without play of its own -----------------------------------------------------------------
+# Lamps, jars, chests, railings and the like that the hall tables place: each is one frame of art, drawn inside
+# its declared box, with its caption. Symbols whose exhibits gain play later keep these boxes and this look.
+
+def misc(pkg, cls, bounds, art, words, cap_x, cap_y, size=30):
+    name = f"ui.{pkg}.{cls}"
+    # The caption never reaches below the box: the hall stacks its objects by their boxes' bottoms.
+    cap_y = min(cap_y, bounds[1] + bounds[3] - size * 0.98)
+    add("misc", name, {"bounds": [num(v) for v in bounds], "art": art,
+                       "children": [caption("misc", name, words, cap_x, cap_y, size=size)]})
+
+
+GLASS = "#c8e4f0"
+BRASS = "#c9a24a"
+IRON = "#4a4a52"
+
+
+def ceiling_lamp(pkg, cls, bounds, shade_color, words="Lamp", style="cone"):
+    """A lamp hanging from the ceiling (its origin): a chain and a shade with a lit bulb, a chandelier of candles,
+    or a brass oil lamp with its flame."""
+    bx, by, bw, bh = bounds
+    top = by + bh * 0.42
+    art = [rect(-3, by, 6, top - by + 4, "#505050")]
+    if style == "cone":
+        bulb_y = by + bh - bw * 0.5
+        art += [ellipse(-bw * 0.5, by + bh - bw, bw, bw, GLOW),
+                poly([(-bw * 0.16, top), (bw * 0.16, top), (bw * 0.48, bulb_y), (-bw * 0.48, bulb_y)], shade_color,
+                     stroke(OUTLINE, 3)),
+                ellipse(-bw * 0.16, bulb_y - bw * 0.12, bw * 0.32, bw * 0.3, ON, stroke(OUTLINE, 2))]
+    elif style == "chandelier":
+        arm_y = top + bh * 0.24
+        art += [rect(-6, top, 12, bh * 0.5, BRASS, stroke(OUTLINE, 2)),
+                path(f"M {num(-bw * 0.4)} {num(arm_y)} q {num(bw * 0.4)} {num(bh * 0.3)} {num(bw * 0.8)} 0", None,
+                     stroke(BRASS, 7)),
+                ellipse(-16, top + bh * 0.46, 32, 20, BRASS, stroke(OUTLINE, 2))]
+        for x, y in ((-bw * 0.4, arm_y), (0, top + bh * 0.16), (bw * 0.4, arm_y)):
+            art += [ellipse(x - 18, y - 62, 36, 36, GLOW),
+                    rect(x - 7, y - 30, 14, 30, "#f8f4e8", stroke(OUTLINE, 2)),
+                    path(f"M {num(x)} {num(y - 56)} q 10 12 0 22 q -10 -10 0 -22 z", "#ffb020"),
+                    ellipse(x - 16, y - 4, 32, 10, BRASS, stroke(OUTLINE, 2))]
+    else:  # an oil lamp: a bowl of brass with a flame on its rim
+        rim = top + bh * 0.2
+        art += [ellipse(-bw * 0.4, rim - bw * 0.75, bw * 0.8, bw * 0.8, GLOW),
+                path(f"M 0 {num(rim - 54)} q 22 26 0 54 q -22 -28 0 -54 z", "#ffb020", stroke("#c06010", 2)),
+                path(f"M 0 {num(rim - 34)} q 10 14 0 30 q -10 -14 0 -30 z", "#ffe060"),
+                path(f"M {num(-bw * 0.46)} {num(rim)} h {num(bw * 0.92)} q 0 {num(bh * 0.34)} {num(-bw * 0.46)} "
+                     f"{num(bh * 0.34)} q {num(-bw * 0.46)} 0 {num(-bw * 0.46)} {num(-bh * 0.34)} z", shade_color,
+                     stroke(OUTLINE, 3))]
+    misc(pkg, cls, bounds, art, words, 0, by + bh * 0.2)
+
+
+def wall_lamp(pkg, cls, bounds, metal, words="Lamp"):
+    """A lamp on an arm from the wall (the box's left side), its glass globe lit."""
+    bx, by, bw, bh = bounds
+    art = [rrect(bx, by + bh * 0.25, 18, bh * 0.5, 6, metal, stroke(OUTLINE, 2)),
+           path(f"M {num(bx + 16)} {num(by + bh * 0.5)} q {num(bw * 0.4)} 0 {num(bw * 0.45)} {num(-bh * 0.2)}",
+                None, stroke(metal, 7)),
+           ellipse(bx + bw * 0.2, by, bw * 0.8, bw * 0.8, GLOW),
+           ellipse(bx + bw * 0.38, by + bh * 0.08, bw * 0.44, bw * 0.44, ON, stroke(OUTLINE, 2)),
+           rect(bx + bw * 0.44, by + bh * 0.08 + bw * 0.4, bw * 0.32, 12, metal, stroke(OUTLINE, 2))]
+    misc(pkg, cls, bounds, art, words, 0, by + bh - 26)
+
+
+def standing_lamp(pkg, cls, bounds, shade_color, words="Lamp", lantern=False):
+    """A lamp on a pole that stands on the floor (its origin at the foot)."""
+    bx, by, bw, bh = bounds
+    art = [ellipse(bx + 2, -16, bw - 4, 16, IRON, stroke(OUTLINE, 2)),
+           rect(-4, by + bh * 0.25, 8, bh * 0.75 - 8, IRON)]
+    if lantern:
+        art += [ellipse(bx, by, bw, bw, GLOW),
+                rect(bx + 8, by + 12, bw - 16, bh * 0.2, "#f8f0c0", stroke(OUTLINE, 3)),
+                rect(-4, by + 12, 8, bh * 0.2, IRON),
+                poly([(bx + 2, by + 12), (bx + bw / 2, by), (bx + bw - 2, by + 12)], shade_color, stroke(OUTLINE, 2)),
+                rect(bx + 4, by + 12 + bh * 0.2, bw - 8, 8, shade_color, stroke(OUTLINE, 2))]
+    else:
+        art += [ellipse(bx, by + bh * 0.08, bw, bw, GLOW),
+                poly([(bx + bw * 0.25, by), (bx + bw * 0.75, by), (bx + bw, by + bh * 0.25), (bx, by + bh * 0.25)],
+                     shade_color, stroke(OUTLINE, 3))]
+    misc(pkg, cls, bounds, art, words, 0, -44)
+
+
+def lantern(pkg, cls, bounds, metal, words="Lantern"):
+    """A ship's lantern on a hook: a ring, a cap, a glass with a flame, a foot."""
+    bx, by, bw, bh = bounds
+    art = [ellipse(-12, by, 24, 22, None, stroke(metal, 5)),
+           ellipse(bx, by + 22, bw, bw, GLOW),
+           poly([(-bw * 0.3, by + 40), (0, by + 18), (bw * 0.3, by + 40)], metal, stroke(OUTLINE, 2)),
+           rect(-bw * 0.28, by + 40, bw * 0.56, bh * 0.36, "#f8f0c0", stroke(OUTLINE, 3)),
+           rect(-4, by + 40, 8, bh * 0.36, metal), path(f"M 0 {num(by + 56)} q 12 18 0 34 q -12 -16 0 -34 z",
+                                                        "#ffa020"),
+           rect(-bw * 0.34, by + 40 + bh * 0.36, bw * 0.68, 12, metal, stroke(OUTLINE, 2))]
+    misc(pkg, cls, bounds, art, words, 0, by + bh - 26)
+
+
+def gears():
+    """Two gears that mesh, on a wall plate."""
+    gear_art = []
+    for cx, cy, r, teeth, color in ((-38, -30, 70, 10, "#9a9aa4"), (62, 52, 46, 8, "#c9a24a")):
+        pts = []
+        for i in range(teeth * 2):
+            a = math.pi * i / teeth
+            rr = r if i % 2 == 0 else r * 0.8
+            for da in (-0.12, 0.12):
+                pts.append((cx + rr * math.cos(a + da), cy + rr * math.sin(a + da)))
+        gear_art += [poly(pts, color, stroke(OUTLINE, 3)),
+                     ellipse(cx - r * 0.28, cy - r * 0.28, r * 0.56, r * 0.56, "#505060", stroke(OUTLINE, 2))]
+    misc("gygm", "ChiLun", (-120, -120, 240, 240), gear_art, "Gears", 40, -96)
+
+
+def pack_desk():
+    art = [rect(-170, -150, 340, 22, "#8a6a4a", stroke(OUTLINE, 3)),
+           rect(-160, -128, 22, 128, "#6a4a30", stroke(OUTLINE, 2)), rect(138, -128, 22, 128, "#6a4a30",
+                                                                       stroke(OUTLINE, 2)),
+           rect(-150, -110, 300, 40, "#a08060", stroke(OUTLINE, 2)),
+           # A roll of paper, a box with a ribbon and a bow, scissors.
+           rect(-150, -180, 110, 30, "#e05a7a", stroke(OUTLINE, 2)), ellipse(-160, -180, 20, 30, "#f08aa0",
+                                                                            stroke(OUTLINE, 2)),
+           rect(10, -200, 80, 50, "#4a8ad0", stroke(OUTLINE, 2)), rect(44, -200, 12, 50, "#f0d040"),
+           ellipse(26, -218, 24, 20, "#f0d040", stroke(OUTLINE, 2)), ellipse(50, -218, 24, 20, "#f0d040",
+                                                                             stroke(OUTLINE, 2)),
+           path("M 110 -160 l 40 -24 M 110 -184 l 40 24", None, stroke("#808088", 4)),
+           ellipse(100, -190, 14, 14, None, stroke("#c03030", 3)), ellipse(100, -168, 14, 14, None,
+                                                                           stroke("#c03030", 3))]
+    misc("gygm", "PackDesk", (-180, -220, 360, 220), art, "Gift wrapping", 0, -90)
+
+
+def stage():
+    art = [rect(-350, -40, 700, 40, "#7a5030", stroke(OUTLINE, 3)),
+           rect(-340, -210, 680, 170, "#e8d8b0", stroke(OUTLINE, 2)),
+           rect(-360, -220, 720, 26, "#a02a3a", stroke(OUTLINE, 3))]
+    for side in (-1, 1):
+        x0 = side * 340
+        x1 = side * 230
+        art.append(path(f"M {x0} -194 L {x1} -194 Q {side * 250} -120 {side * 300} -40 L {x0} -40 Z", "#b03040",
+                        stroke(OUTLINE, 3)))
+        art.append(path(f"M {side * 300} -180 Q {side * 285} -110 {side * 320} -44", None, stroke("#801a2a", 3)))
+    for x in range(-320, 340, 80):
+        art.append(path(f"M {x} -194 q 20 22 40 0", "#c03a4a", stroke(OUTLINE, 2)))
+    misc("wyfx", "WuTai", (-360, -220, 720, 220), art, "Stage", 0, -20, size=34)
+
+
+def key(bounds, metal="#d8b040"):
+    bx, by, bw, bh = bounds
+    cy = by + bh * 0.4
+    art = [ellipse(bx + 2, cy - bh * 0.35, bh * 0.7, bh * 0.7, metal, stroke(OUTLINE, 3)),
+           ellipse(bx + 2 + bh * 0.22, cy - bh * 0.13, bh * 0.26, bh * 0.26, "#fbf5e6", stroke(OUTLINE, 2)),
+           rect(bx + bh * 0.66, cy - 4, bw - bh * 0.7 - 2, 8, metal, stroke(OUTLINE, 2)),
+           rect(bx + bw - 20, cy + 2, 8, 12, metal, stroke(OUTLINE, 1)), rect(bx + bw - 34, cy + 2, 8, 9, metal,
+                                                                           stroke(OUTLINE, 1))]
+    return art
+
+
+def clothes_stand():
+    wood, _ = HALL["wyfx"]
+    art = [rect(-96, -306, 192, 12, wood, stroke(OUTLINE, 3)), rect(-90, -294, 12, 294, wood, stroke(OUTLINE, 2)),
+           rect(78, -294, 12, 294, wood, stroke(OUTLINE, 2)), rect(-100, -12, 200, 12, wood, stroke(OUTLINE, 2)),
+           rect(-78, -130, 156, 10, "#8a6a4a", stroke(OUTLINE, 2))]
+    for x in (-48, 0, 48):
+        art.append(path(f"M {x} -300 q 8 -4 8 -12 q 0 -8 -8 -8 M {x} -300 v 10 l -24 24 h 48 z", None,
+                        stroke("#505050", 4)))
+    misc("wyfx", "YiJia", (-100, -320, 200, 320), art, "Clothes stand", 0, -60)
+
+
+def jail():
+    art = [rect(-300, -520, 600, 40, "#505058", stroke(OUTLINE, 3)), rect(-300, -40, 600, 40, "#505058",
+                                                                          stroke(OUTLINE, 3)),
+           rect(-290, -480, 580, 440, "#30303a")]
+    for x in range(-270, 290, 45):
+        art.append(rect(x - 6, -480, 12, 440, "#8a8a94", stroke(OUTLINE, 2)))
+    art += [rect(-290, -300, 580, 16, "#6a6a74", stroke(OUTLINE, 2)),
+            rrect(-34, -270, 68, 80, 8, "#c9a24a", stroke(OUTLINE, 3)), ellipse(-9, -250, 18, 18, "#303030"),
+            rect(-4, -236, 8, 24, "#303030")]
+    misc("wyfx", "Jail", (-300, -520, 600, 520), art, "Jail", 0, -140, size=34)
+
+
+def stove():
+    art = [rrect(-90, -180, 180, 180, 14, "#8a4a30", stroke(OUTLINE, 3)),
+           rect(-20, -220, 40, 44, "#5a5a60", stroke(OUTLINE, 2)),
+           rrect(-60, -140, 120, 80, 40, "#2a1a14", stroke(OUTLINE, 2)),
+           path("M -30 -62 q -6 -40 20 -60 q -4 24 14 30 q 10 -20 6 -36 q 24 24 20 66 z", "#f08020"),
+           path("M -14 -62 q 0 -24 12 -34 q 2 14 12 18 q 6 6 2 16 z", "#ffe060"),
+           rect(-90, -40, 180, 12, "#6a3a20")]
+    misc("hhsd", "HuoLu", (-100, -220, 200, 220), art, "Stove", 0, -20)
+
+
+def jar(cls, color, band):
+    art = [path("M -24 -116 h 48 v 14 q 30 18 30 50 q 0 46 -30 50 h -48 q -30 -4 -30 -50 q 0 -32 30 -50 z", color,
+                stroke(OUTLINE, 3)),
+           rect(-28, -120, 56, 10, color, stroke(OUTLINE, 2)),
+           path("M -48 -60 h 96", None, stroke(band, 6))]
+    misc("hhsd", cls, (-45, -120, 90, 120), art, "Jar", 0, -30)
+
+
+def grilled_fish():
+    art = [path("M -48 -26 q 40 -26 80 0 l 28 -18 v 40 l -28 -18 q -40 26 -80 0 z", "#c0783a",
+                stroke(OUTLINE, 3)),
+           ellipse(-40, -34, 10, 10, "#202020"),
+           path("M -20 -40 l 10 22 M 0 -42 l 10 24 M 20 -40 l 8 20", None, stroke("#5a2a10", 4)),
+           rect(-62, -10, 124, 8, "#7a5030", stroke(OUTLINE, 1))]
+    misc("hhsd", "KaoYu", (-65, -50, 130, 50), art, "Grilled fish", 0, -76)
+
+
+def bread_basket():
+    art = [ellipse(-40, -60, 36, 26, "#d8a050", stroke(OUTLINE, 2)), ellipse(-4, -60, 40, 26, "#c88a3a",
+                                                                           stroke(OUTLINE, 2)),
+           ellipse(-22, -52, 50, 26, "#e0b060", stroke(OUTLINE, 2)),
+           path("M -54 -40 h 108 l -12 40 h -84 z", "#a87840", stroke(OUTLINE, 3)),
+           path("M -48 -26 h 96 M -42 -12 h 84", None, stroke("#6a4a20", 3))]
+    misc("hhsd", "MianBaoC", (-55, -60, 110, 60), art, "Bread", 0, -86)
+
+
+def notice_board():
+    wood, _ = HALL["hhsd"]
+    art = [rect(-8, -120, 16, 120, "#6a4a30", stroke(OUTLINE, 2)),
+           rrect(-78, -258, 156, 150, 10, wood, stroke(OUTLINE, 3)), rect(-66, -246, 132, 126, PAPER),
+           # A chart of the sea with a course and an X.
+           path("M -54 -150 q 30 -60 60 -40 t 46 -40", None, stroke("#c03030", 3)),
+           path("M 44 -238 l 14 14 M 58 -238 l -14 14", None, stroke("#c03030", 4)),
+           ellipse(-50, -232, 36, 24, "#7ab06a", stroke(OUTLINE, 1))]
+    misc("hhsd", "ZiLiaoPai", (-80, -260, 160, 260), art, "Sea chart", 0, -60)
+
+
+def key_board():
+    art = [rrect(-96, -72, 192, 144, 10, "#8a6a4a", stroke(OUTLINE, 3))]
+    for x in (-60, 0, 60):
+        art.append(ellipse(x - 5, -58, 10, 10, "#303030"))
+        art += [ellipse(x - 12, -52, 24, 24, None, stroke(BRASS, 5)), rect(x - 3, -30, 6, 50, BRASS),
+                rect(x + 2, 6, 10, 6, BRASS), rect(x + 2, 14, 8, 6, BRASS)]
+    misc("hhsd", "KeyView", (-100, -75, 200, 150), art, "Keys", 0, 48)
+
+
+def chest(cls, bounds, words, locked=False):
+    bx, by, bw, bh = bounds
+    lid = by + bh * 0.38
+    art = [rect(bx + 6, lid, bw - 12, bh - (lid - by), "#8a5a2a", stroke(OUTLINE, 3)),
+           path(f"M {num(bx + 6)} {num(lid)} v {num(-bh * 0.12)} q {num((bw - 12) / 2)} {num(-bh * 0.3)} "
+                f"{num(bw - 12)} 0 v {num(bh * 0.12)} z", "#a06a34", stroke(OUTLINE, 3)),
+           rect(bx + 6, lid - 6, bw - 12, 12, BRASS, stroke(OUTLINE, 2)),
+           rect(bx + bw * 0.2, by + bh * 0.14, 14, bh * 0.86, BRASS, stroke(OUTLINE, 1)),
+           rect(bx + bw * 0.8 - 14, by + bh * 0.14, 14, bh * 0.86, BRASS, stroke(OUTLINE, 1))]
+    if locked:
+        art += [path(f"M -16 {num(lid + 8)} v -18 q 16 -26 32 0 v 18", None, stroke("#707078", 7)),
+                rrect(-24, lid + 4, 48, 40, 6, "#c0c0c8", stroke(OUTLINE, 3)), ellipse(-5, lid + 14, 10, 10, "#303030"),
+                rect(-2, lid + 20, 4, 14, "#303030")]
+    else:
+        art += [rrect(-16, lid - 8, 32, 30, 4, BRASS, stroke(OUTLINE, 2)), ellipse(-4, lid, 8, 8, "#303030")]
+    misc("hhsd", cls, bounds, art, words, 0, by + bh - 34)
+
+
+def tall_torch():
+    art = [poly([(-10, -230), (10, -230), (6, 0), (-6, 0)], "#7a5030", stroke(OUTLINE, 2)),
+           ellipse(-30, -14, 60, 14, "#8a8070", stroke(OUTLINE, 2)),
+           poly([(-20, -246), (20, -246), (12, -226), (-12, -226)], "#5a3a20", stroke(OUTLINE, 2)),
+           ellipse(-35, -300, 70, 70, GLOW),
+           path("M 0 -300 q 28 32 16 54 q -16 10 -32 0 q -12 -24 16 -54 z", "#f08020"),
+           path("M 0 -278 q 12 18 6 30 q -6 4 -12 0 q -6 -14 6 -30 z", "#ffe060")]
+    misc("shiqi", "HuoBa2", (-35, -300, 70, 300), art, "Torch", 0, -40)
+
+
+def fur_mannequin(cls, fur):
+    """A stone-age figure on a stand, dressed in a fur."""
+    art = [rect(-60, -20, 120, 20, "#7a6a58", stroke(OUTLINE, 2)), rect(-6, -120, 12, 100, "#6a5030"),
+           ellipse(-30, -370, 60, 66, "#c89a70", stroke(OUTLINE, 2)),
+           path("M -30 -340 q 30 -40 60 0 q -6 -22 -30 -26 q -24 4 -30 26 z", "#4a3020"),
+           rect(-10, -306, 20, 14, "#c89a70"),
+           path("M -52 -292 h 104 l 14 150 q -66 22 -132 0 z", fur, stroke(OUTLINE, 3)),
+           path("M -40 -260 l 10 10 M 20 -230 l 12 8 M -20 -190 l 10 10 M 30 -180 l 8 10", None,
+                stroke("#5a3a1a", 3)),
+           rect(-64, -292, 16, 110, "#c89a70", stroke(OUTLINE, 2)), rect(48, -292, 16, 110, "#c89a70",
+                                                                       stroke(OUTLINE, 2))]
+    misc("shiqi", cls, (-80, -380, 160, 380), art, "Mannequin", 0, -70)
+
+
+def railing():
+    art = [rect(-160, 0, 320, 20, "#c9a24a", stroke(OUTLINE, 3)), rect(-160, 180, 320, 20, "#8a6a3a",
+                                                                       stroke(OUTLINE, 3))]
+    for x in range(-140, 160, 40):
+        art += [path(f"M {x - 8} 20 q -8 40 0 70 q 8 14 0 24 q -10 30 0 66 h 16 q 10 -36 0 -66 q -8 -10 0 -24 "
+                     f"q 8 -30 0 -70 z", "#e8dcc0", stroke(OUTLINE, 2))]
+    misc("diguo", "LanGan", (-160, 0, 320, 200), art, "Railing", 0, 100)
+
+
+# Industrial revolution: electric lamps from the ceiling and the walls, and standard lamps along the floor.
+for cls in ("NormalLamp1", "NormalLamp2", "Lamp4"):
+    ceiling_lamp("gygm", cls, (-55, 0, 110, 200), "#4a5a50")
+for cls in ("Lamp1", "Lamp5", "Lamp6"):
+    wall_lamp("gygm", cls, (-50, -80, 100, 160), IRON)
+standing_lamp("gygm", "FloorLamp1", (-30, -240, 60, 240), "#e8d8a0")
+gears()
+pack_desk()
+
+# Renaissance: the stage, candle chandeliers and standard lamps, the key, the clothes stand and the jail.
+stage()
+for cls in ("FloorLamp1", "FloorLamp2"):
+    standing_lamp("wyfx", cls, (-40, -300, 80, 300), "#c8b070")
+for cls in ("Lamp1", "Lamp2", "Lamp3", "Lamp4"):
+    ceiling_lamp("wyfx", cls, (-60, 0, 120, 200), BRASS, "Chandelier", style="chandelier")
+misc("wyfx", "Key1", (-45, -40, 90, 40), key((-45, -40, 90, 40)), "Key", 0, -66)
+clothes_stand()
+jail()
+
+# Age of sail: the galley (stove, jars, fish, bread), the chart, the keys, lanterns and chests.
+stove()
+jar("TaoGuan1", "#b06a3a", "#e8d8b0")
+jar("TaoGuan2", "#8a7a5a", "#3a5a6a")
+jar("TaoGuan3", "#a0503a", "#f0c060")
+grilled_fish()
+bread_basket()
+notice_board()
+key_board()
+standing_lamp("hhsd", "FloorLamp", (-40, -300, 80, 300), "#2f6670", lantern=True)
+chest("TreasureBoxWithLocker", (-130, -200, 260, 200), "Locked chest", locked=True)
+chest("TreasureBox1", (-110, -170, 220, 170), "Treasure chest")
+chest("TreasureBox2", (-110, -170, 220, 170), "Treasure chest")
+for cls in ("Lamp1", "Lamp2"):
+    lantern("hhsd", cls, (-50, -80, 100, 160), "#2f4a50")
+
+# Stone age, ancient civilisations, empire.
+tall_torch()
+fur_mannequin("Model1", "#9a6a3a")
+fur_mannequin("Model2", "#b08a5a")
+ceiling_lamp("guWenMing", "Lamp1", (-55, 0, 110, 190), BRASS, "Oil lamp", style="oil")
+railing()
+
+
 write("boards", "ex_boards.json")
 write("props", "ex_props.json")
+write("misc", "ex_misc.json")

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/ui/base/Caption.h"
 #include "game/ui/base/NormalSceneItem.h"
 #include "game/ui/stores/HallTable.h"
 #include "game/vo/LangData.h"
@@ -10,12 +11,20 @@
 
 namespace ui::stores {
 
+namespace {
+// Plain scenery drawn by its art; a record may mirror it, and its caption still reads the right way round.
+class StandIn : public base::NormalSceneItem {
+ public:
+  void onCreated() override { base::keepCaptionUpright(*this); }
+};
+}  // namespace
+
 void MuseumHall::registerStandIns(const std::vector<vo::ItemRecord>& items) {
   auto& lib = rt::Library::instance();
   for (const auto& record : items) {
     if (record.c.find("Person") != std::string::npos) continue;
     if (lib.hasClass(record.c) || !lib.symbol(record.c)) continue;
-    lib.registerClass(record.c, [] { return std::make_shared<base::NormalSceneItem>(); });
+    lib.registerClass(record.c, [] { return std::make_shared<StandIn>(); });
   }
 }
 

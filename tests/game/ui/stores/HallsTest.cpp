@@ -261,6 +261,13 @@ TEST(HallsTest, AMirroredRecordShowsFlippedAndKeepsItsOwnPlaceBox) {
   EXPECT_EQ(railings[1]->view->x(), 2745.15 + 400);
   const rt::Rectangle shown = railings[1]->view->matrix().transformRect(own);
   EXPECT_DOUBLE_EQ(shown.left(), 2745.15 + 400 - own.right());
+  // Scrolled to, it shows with its caption still reading the right way round.
+  hall->setX(960 - 2745.15);
+  hall->update();
+  ASSERT_TRUE(railings[1]->view->stage());
+  auto caption = railings[1]->view->asContainer()->getChildByName("caption");
+  ASSERT_TRUE(caption);
+  EXPECT_GT(caption->concatenatedMatrix().a, 0);
 }
 
 TEST(HallsTest, StandInsAreOnlyForNamesThatHaveArtAndNoClass) {
