@@ -70,10 +70,12 @@ TEST(ParticleSystem, DefaultsMakeTenThenOneEverySeventyFiveToOneHundredTwentyFiv
   EXPECT_EQ(e.system->numChildren(), 50);  // the pool, never grown
   ASSERT_GT(births.size(), 20u);
   EXPECT_EQ(births[0], 5);
-  for (std::size_t i = 1; i < births.size(); ++i) {
-    EXPECT_GE(births[i] - births[i - 1], 75) << i;
-    EXPECT_LE(births[i] - births[i - 1], 125) << i;
-  }
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < births.size(); ++i) gaps.push_back(births[i] - births[i - 1]);
+  auto [shortest, longest] = std::minmax_element(gaps.begin(), gaps.end());
+  EXPECT_GE(*shortest, 75);
+  EXPECT_LE(*longest, 125);
+  EXPECT_LT(*shortest, *longest);  // the gap is drawn afresh each time
 }
 
 TEST(ParticleSystem, AConfigurationIsLaidOverTheDefaults) {
@@ -174,6 +176,7 @@ TEST(ParticleSystem, StopLetsTheLiveOnesFinishAndStopTrueEndsAtOnceForGood) {
     e.system->start();
     e.frameAfter(40);
     EXPECT_EQ(e.system->liveCount(), 0u);
+    EXPECT_TRUE(e.system->isStopped());
   }
 }
 
