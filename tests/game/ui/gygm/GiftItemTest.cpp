@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/GameScreenFixture.h"
+#include "game/core/Random.h"
 #include "game/ui/common/GiftBox.h"
 #include "game/ui/gygm/GiftItem.h"
 #include "game/vo/SceneItemInfo.h"
@@ -35,6 +36,9 @@ TEST(GiftItemTest, AnEmptyBoxUnwrappedInTheIndustrialHallGivesOneOfTheThreeToys)
   ASSERT_TRUE(hall);
   ASSERT_EQ(h.app->storeName(), "GYGM");
   auto layer = hall->itemsLayer();
+  // The surprise is drawn from the run's random source, seeded from the clock: a fixed seed makes the dozen draws
+  // the same on every run (with a free seed, one run in forty missed a toy).
+  core::random().seed(7);
 
   std::set<std::string> kinds;
   for (int k = 0; k < 12; ++k) {
