@@ -12,6 +12,7 @@ inline constexpr const char* DAYNIGHT = "DAYNIGHT";      // day or night switche
 inline constexpr const char* CHANGE = "CHANGE";          // a medal was won ({idx})
 inline constexpr const char* FOOD_MOVE = "FOOD_MOVE";    // a food is dragged ({obj}) or let go ({obj: none})
 inline constexpr const char* MOVE_CHECK = "MOVE_CHECK";  // a dragged item is over a hall ({view})
+inline constexpr const char* ESCALATOR = "Escalator";    // a character rode to an escalator's end ({_data}); unheard
 
 // ---- display events ---------------------------------------------------------------------------------------------
 // The drag protocol (DragEvent).

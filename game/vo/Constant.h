@@ -184,6 +184,21 @@ class Constant {
   static constexpr double ESCALATOR_SPEED = 0.5;
   static constexpr int DEFAULT_TOUCHED_ID = -9999;
 
+  // The kinds of particle shower an emitter can be made for (effect::createParticle).
+  static constexpr const char* PARTICLE_GAN_LAN_YOU = "particle_gan_lan_you";
+  static constexpr const char* PARTICLE_RICE = "particle_rice";
+  static constexpr const char* PARTICLE_SUGAR = "particle_sugar";
+  static constexpr const char* PARTICLE_SALT = "particle_salt";
+  static constexpr const char* PARTICLE_FAN_QIE = "particle_fan_qie";
+  static constexpr const char* PARTICLE_WEI_ZENG = "particle_wei_zeng";
+  static constexpr const char* PARTICLE_WATER = "particle_water";
+  static constexpr const char* PARTICLE_HU_JIAO_FEN = "particle_hu_jiao_fen";
+  static constexpr const char* PARTICLE_LA_JIAO_FEN = "particle_la_jiao_fen";
+  static constexpr const char* PARTICLE_JIE_MO_FEN = "particle_jie_mo_fen";
+  static constexpr const char* PARTICLE_MIAN_FEN = "particle_mian_fen";
+  static constexpr const char* PARTICLE_MILK = "particle_milk";
+  static constexpr const char* PARTICLE_HOT_AIR = "particle_hot_air";
+
   static constexpr unsigned STATE_UNSET = 0;
   static constexpr unsigned STATE_STARTED = 1;
   static constexpr unsigned STATE_PAUSED = 2;

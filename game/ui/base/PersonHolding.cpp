@@ -5,7 +5,7 @@
 
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/events/DragEvent.h"
-#include "game/ui/base/HeldBook.h"
+#include "game/ui/base/BookInHand.h"
 #include "game/ui/base/IBook.h"
 #include "game/ui/base/IHall.h"
 #include "game/ui/base/IHeldItem.h"
@@ -223,7 +223,7 @@ void Person::holdInHand(std::shared_ptr<InteractiveObj> item) {
   auto& hand = left ? leftHand_ : rightHand_;
   if (auto old = firstChild(hand)) handBackHeld(old, {0, 0});
   if (dynamic_cast<IBook*>(item.get()))
-    if (auto held = HeldBook::make(item)) item = held;
+    if (auto held = BookInHand::make(item)) item = held;
   adopt(*hand, item);
   const rt::Point at = centre(item->getValidRect(*hand));
   const rt::Point grip = left ? LEFT_GRIP : RIGHT_GRIP;

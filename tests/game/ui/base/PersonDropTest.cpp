@@ -10,7 +10,7 @@
 
 #include "game/GameScreenFixture.h"
 #include "game/ui/PersonPanel.h"
-#include "game/ui/base/HeldBook.h"
+#include "game/ui/base/BookInHand.h"
 #include "game/ui/base/IBook.h"
 #include "game/ui/base/Person.h"
 #include "game/ui/clothesstore/Cloth.h"
@@ -525,14 +525,19 @@ TEST_F(PersonDropTest, TwoItemsNearOneHandTheFirstGoesBackToTheHall) {
   EXPECT_TRUE(backOnFloor(a));
 }
 
+// A book let go by the character's right hand; what that hand then holds.
+std::shared_ptr<ui::base::BookInHand> holdBook(DropScene& t, const std::shared_ptr<Book>& book) {
+  book->onCreated();
+  t.onFloor(book);
+  t.drop(book, {30, -20});
+  return std::dynamic_pointer_cast<ui::base::BookInHand>(t.person->inRightHand());
+}
+
 TEST_F(PersonDropTest, ABookIsHeldAsAHandBookAndHandedBackAsItself) {
   auto book = rt::makeObject<Book>();
-  book->onCreated();
-  onFloor(book);
-  drop(book, {30, -20});
-  auto held = std::dynamic_pointer_cast<ui::base::HeldBook>(person->inRightHand());
+  auto held = holdBook(*this, book);
   ASSERT_TRUE(held);
-  EXPECT_EQ(held->book(), book);
+  EXPECT_EQ(held->srcBook(), book);
   EXPECT_FALSE(book->parent());
   EXPECT_EQ(held->currentFrame(), 1);  // the stand-in clip has one frame; the id shows on its cover
   auto cup = onFloor(thing(), 600);
@@ -540,6 +545,26 @@ TEST_F(PersonDropTest, ABookIsHeldAsAHandBookAndHandedBackAsItself) {
   EXPECT_EQ(person->inRightHand(), cup);
   EXPECT_FALSE(held->parent());
   EXPECT_TRUE(backOnFloor(book));
+}
+
+// A finger on the book in a hand takes the book itself out of the hand and drags it; the hand's stand-in goes.
+TEST_F(PersonDropTest, TouchingTheBookInAHandDragsTheBookItself) {
+  auto book = rt::makeObject<Book>();
+  auto held = holdBook(*this, book);
+  ASSERT_TRUE(held);
+  std::weak_ptr<ui::base::BookInHand> gone = held;
+  const rt::Point at = held->localToGlobal({0, 0});
+  h.g.host.touchDown(7, at.x, at.y);
+  EXPECT_TRUE(h.inDragLayer(book));
+  EXPECT_EQ(person->inRightHand(), nullptr);
+  EXPECT_FALSE(held->parent());
+  held.reset();
+  h.g.host.touchMove(7, at.x + 300, at.y - 100);
+  const rt::Point moved = book->parent()->localToGlobal({book->x(), book->y()});
+  h.g.host.touchUp(7, at.x + 300, at.y - 100);
+  h.g.host.step(2);
+  EXPECT_TRUE(gone.expired()) << "nothing keeps the hand's stand-in";
+  EXPECT_GT(moved.x, at.x + 250) << "the book follows the finger";
 }
 
 TEST(PersonPullOffTest, PullingOffTheHatLiftsNeitherTheCharacterNorItsMood) {

@@ -1,4 +1,4 @@
-#include "game/ui/base/HeldBook.h"
+#include "game/ui/base/BookInHand.h"
 
 #include <vector>
 
@@ -45,17 +45,17 @@ std::shared_ptr<std::vector<rt::ArtPrimitive>> bookArt(int id) {
 
 }  // namespace
 
-HeldBook::HeldBook() {
+BookInHand::BookInHand() {
   type = vo::ItemType::OBJ_IN_HAND;
   canReborn = false;
 }
 
-std::shared_ptr<HeldBook> HeldBook::make(const std::shared_ptr<InteractiveObj>& book) {
+std::shared_ptr<BookInHand> BookInHand::make(const std::shared_ptr<InteractiveObj>& book) {
   auto* asBook = dynamic_cast<IBook*>(book.get());
   if (!asBook) return nullptr;
-  auto held = rt::makeObject<HeldBook>();
+  auto held = rt::makeObject<BookInHand>();
   held->onCreated();
-  held->book_ = book;
+  held->srcBook_ = book;
   const int id = asBook->getBookId();
   held->gotoAndStop(id);
   held->setArt(bookArt(id));
@@ -68,18 +68,18 @@ std::shared_ptr<HeldBook> HeldBook::make(const std::shared_ptr<InteractiveObj>& 
   return held;
 }
 
-void HeldBook::drawShape() {
+void BookInHand::drawShape() {
   InteractiveObj::drawShape();
   if (numChildren() == 0) return;
   auto hit = getChildAt(numChildren() - 1);
-  std::weak_ptr<HeldBook> weak = std::static_pointer_cast<HeldBook>(shared());
+  std::weak_ptr<BookInHand> weak = std::static_pointer_cast<BookInHand>(shared());
   MouseTouch::addEventListener(*hit, rt::events::MOUSE_DOWN, [weak](rt::Event& e) {
     if (auto me = weak.lock()) me->onTouch(e);
   });
 }
 
-std::shared_ptr<InteractiveObj> HeldBook::putBookBack() {
-  auto book = book_;
+std::shared_ptr<InteractiveObj> BookInHand::putBookBack() {
+  auto book = srcBook_;
   auto keep = shared();
   if (auto p = parent()) {
     book->setX(x());
@@ -90,13 +90,13 @@ std::shared_ptr<InteractiveObj> HeldBook::putBookBack() {
   return book;
 }
 
-void HeldBook::onTouch(rt::Event& e) {
-  if (!book_) return;
+void BookInHand::onTouch(rt::Event& e) {
+  if (!srcBook_) return;
   e.stopPropagation();
   auto item = std::make_shared<vo::TouchedPointItem>();
   item->touchedId = MouseTouch::getTouchID(e);
   item->curPoint = MouseTouch::getStagePt(e);
-  auto keep = std::static_pointer_cast<HeldBook>(shared());
+  auto keep = std::static_pointer_cast<BookInHand>(shared());
   auto book = putBookBack();
   item->view = book;
   events::DragEvent drag(events::msg::DRAG_START, item);
@@ -104,17 +104,17 @@ void HeldBook::onTouch(rt::Event& e) {
   destroy();
 }
 
-void HeldBook::handBack(const rt::Point& by, const std::shared_ptr<IDropHandler>& lastHandler) {
-  if (!book_) return;
-  auto keep = std::static_pointer_cast<HeldBook>(shared());
+void BookInHand::handBack(const rt::Point& by, const std::shared_ptr<IDropHandler>& lastHandler) {
+  if (!srcBook_) return;
+  auto keep = std::static_pointer_cast<BookInHand>(shared());
   auto book = putBookBack();
   book->moveByAndRelease(by, lastHandler);
   destroy();
 }
 
-void HeldBook::destroy() {
+void BookInHand::destroy() {
   InteractiveObj::destroy();
-  book_.reset();
+  srcBook_.reset();
 }
 
 }  // namespace ui::base
