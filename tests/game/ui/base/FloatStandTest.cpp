@@ -196,22 +196,40 @@ TEST(FloatStandTest, ATouchStraightensAHandedOutItemAtOnce) {
   }
 }
 
-// A character takes a handed-out bubble by its grip into the hand nearer the grip; the big bubble leans.
+// A character takes a floating item by its grip into the hand the grip is let go at; the big bubble leans 35
+// degrees there, whatever the arm does.
 TEST(FloatStandTest, ACharacterHoldsAFloatingItemByItsGrip) {
-  FloatScreen s;
-  ASSERT_TRUE(s.person);
-  const rt::Point finger0 = s.slotPoint("bubbles", "b1");
-  auto bubble = s.handOut("bubbles", "b1");
-  ASSERT_TRUE(bubble);
-  // The grip on the left hand point.
-  auto grip = bubble->getChildByName("holder");
-  ASSERT_TRUE(grip);
-  const rt::Point hand = s.person->leftHandPoint();
-  const rt::Point gripNow = s.person->globalToLocal(bubble->localToGlobal({grip->x(), grip->y()}));
-  const rt::Point regNow = FloatScreen::pointIn(*bubble, *s.person);
-  s.carryTo(bubble, *s.person, {regNow.x + hand.x - gripNow.x, regNow.y + hand.y - gripNow.y}, finger0);
-  EXPECT_EQ(s.person->inLeftHand(), bubble);
-  EXPECT_FALSE(s.stand("bubbles")->getChildByName("b1")->visible()) << "held, it is not given back";
+  struct Case {
+    const char* name;
+    double lean;
+  };
+  for (const Case c : {Case{"a handed-out bubble", 0}, Case{"the big bubble", ui::nanji::Bubble3::IN_HAND_ROTATION}}) {
+    SCOPED_TRACE(c.name);
+    FloatScreen s;
+    ASSERT_TRUE(s.person);
+    const bool handedOut = c.lean == 0;
+    const rt::Point finger0 = handedOut ? s.slotPoint("bubbles", "b1") : rt::Point{};
+    std::shared_ptr<ui::base::InteractiveObj> item =
+        handedOut ? std::static_pointer_cast<ui::base::InteractiveObj>(s.handOut("bubbles", "b1"))
+                  : s.placed<ui::base::InteractiveObj>("bigBubble");
+    ASSERT_TRUE(item);
+    auto grip = item->getChildByName("holder");
+    ASSERT_TRUE(grip);
+    // The grip let go on the left hand's point.
+    const rt::Point hand = s.person->leftHandPoint();
+    const rt::Point gripNow = s.person->globalToLocal(item->localToGlobal({grip->x(), grip->y()}));
+    const rt::Point regNow = FloatScreen::pointIn(*item, *s.person);
+    const rt::Point p{regNow.x + hand.x - gripNow.x, regNow.y + hand.y - gripNow.y};
+    if (handedOut)
+      s.carryTo(item, *s.person, p, finger0);
+    else
+      s.dropAt(item, *s.person, p, {0, 0});
+    EXPECT_EQ(s.person->inLeftHand(), item);
+    EXPECT_NEAR(item->rotation() + s.person->leftArmRotation(), c.lean, 1e-6);
+    if (handedOut) {
+      EXPECT_FALSE(s.stand("bubbles")->getChildByName("b1")->visible()) << "held, it is not given back";
+    }
+  }
 }
 
 }  // namespace
