@@ -5,64 +5,13 @@ hall's stage with its curtains, three backdrop buttons and the backdrop change, 
 Run from anywhere; the file is rewritten whole, so edit this script rather than the file."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "make-exhibits"))
+from artkit import OUTLINE, ellipse, num, path, poly, rect, rrect, stroke, text  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "symbols", "ex_stage.json")
-OUTLINE = "#3a3028"
 SYMBOLS = {}
-
-
-def num(v):
-    r = round(v, 4)
-    return int(r) if r == int(r) else r
-
-
-def stroke(color, width=2):
-    return {"color": color, "width": width}
-
-
-def rect(x, y, w, h, fill, line=None):
-    a = {"type": "rect", "x": num(x), "y": num(y), "width": num(w), "height": num(h)}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def rrect(x, y, w, h, r, fill, line=None):
-    a = rect(x, y, w, h, fill, line)
-    a["type"] = "roundRect"
-    a["radius"] = r
-    return a
-
-
-def ellipse(x, y, w, h, fill, line=None):
-    a = rect(x, y, w, h, fill, line)
-    a["type"] = "ellipse"
-    return a
-
-
-def poly(points, fill, line=None):
-    a = {"type": "polygon", "points": [[num(x), num(y)] for x, y in points]}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def path(d, fill, line=None):
-    a = {"type": "path", "d": d}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def text(x, y, w, h, words, size, color="#2a2420"):
-    return {"type": "text", "x": num(x), "y": num(y), "width": num(w), "height": num(h), "text": words,
-            "fontSize": size, "bold": True, "align": "center", "color": color}
 
 
 def caption(owner, words, x, y, size=30):
