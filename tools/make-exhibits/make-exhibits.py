@@ -9,6 +9,8 @@ import json
 import math
 import os
 
+from artkit import INK, OUTLINE, ellipse, num, path, poly, rect, rrect, stroke, text
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "symbols")
 
 # Each hall's frame wood (dark) and trim (light), from its wall colours.
@@ -23,60 +25,6 @@ HALL = {
     "aiji": ("#7a5c3e", "#c4b4a3"),  # the Egyptian lamp hangs in the prehistoric hall
 }
 PAPER = "#fbf5e6"
-INK = "#2a2420"
-OUTLINE = "#3a3028"
-
-
-def num(v):
-    v = round(float(v), 4)
-    return int(v) if v == int(v) else v
-
-
-def stroke(color=OUTLINE, width=3):
-    return {"color": color, "width": width}
-
-
-def rect(x, y, w, h, fill, line=None):
-    a = {"type": "rect", "x": num(x), "y": num(y), "width": num(w), "height": num(h)}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def rrect(x, y, w, h, r, fill, line=None):
-    a = rect(x, y, w, h, fill, line)
-    a["type"] = "roundRect"
-    a["radius"] = num(r)
-    return a
-
-
-def ellipse(x, y, w, h, fill, line=None):
-    a = rect(x, y, w, h, fill, line)
-    a["type"] = "ellipse"
-    return a
-
-
-def poly(points, fill, line=None):
-    a = {"type": "polygon", "points": [[num(x), num(y)] for x, y in points], "fill": fill}
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def path(d, fill=None, line=None):
-    a = {"type": "path", "d": d}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def text(x, y, w, h, words, size, color=INK, bold=True):
-    return {"type": "text", "x": num(x), "y": num(y), "width": num(w), "height": num(h), "text": words,
-            "fontSize": size, "bold": bold, "align": "center", "color": color}
 
 
 SYMBOLS = {"boards": {}, "props": {}, "misc": {}}
@@ -812,38 +760,6 @@ def gears():
     misc("gygm", "ChiLun", (-120, -120, 240, 240), gear_art, "Gears", 40, -96)
 
 
-def pack_desk():
-    art = [rect(-170, -150, 340, 22, "#8a6a4a", stroke(OUTLINE, 3)),
-           rect(-160, -128, 22, 128, "#6a4a30", stroke(OUTLINE, 2)), rect(138, -128, 22, 128, "#6a4a30",
-                                                                       stroke(OUTLINE, 2)),
-           rect(-150, -110, 300, 40, "#a08060", stroke(OUTLINE, 2)),
-           # A roll of paper, a box with a ribbon and a bow, scissors.
-           rect(-150, -180, 110, 30, "#e05a7a", stroke(OUTLINE, 2)), ellipse(-160, -180, 20, 30, "#f08aa0",
-                                                                            stroke(OUTLINE, 2)),
-           rect(10, -200, 80, 50, "#4a8ad0", stroke(OUTLINE, 2)), rect(44, -200, 12, 50, "#f0d040"),
-           ellipse(26, -218, 24, 20, "#f0d040", stroke(OUTLINE, 2)), ellipse(50, -218, 24, 20, "#f0d040",
-                                                                             stroke(OUTLINE, 2)),
-           path("M 110 -160 l 40 -24 M 110 -184 l 40 24", None, stroke("#808088", 4)),
-           ellipse(100, -190, 14, 14, None, stroke("#c03030", 3)), ellipse(100, -168, 14, 14, None,
-                                                                           stroke("#c03030", 3))]
-    misc("gygm", "PackDesk", (-180, -220, 360, 220), art, "Gift wrapping", 0, -90)
-
-
-def stage():
-    art = [rect(-350, -40, 700, 40, "#7a5030", stroke(OUTLINE, 3)),
-           rect(-340, -210, 680, 170, "#e8d8b0", stroke(OUTLINE, 2)),
-           rect(-360, -220, 720, 26, "#a02a3a", stroke(OUTLINE, 3))]
-    for side in (-1, 1):
-        x0 = side * 340
-        x1 = side * 230
-        art.append(path(f"M {x0} -194 L {x1} -194 Q {side * 250} -120 {side * 300} -40 L {x0} -40 Z", "#b03040",
-                        stroke(OUTLINE, 3)))
-        art.append(path(f"M {side * 300} -180 Q {side * 285} -110 {side * 320} -44", None, stroke("#801a2a", 3)))
-    for x in range(-320, 340, 80):
-        art.append(path(f"M {x} -194 q 20 22 40 0", "#c03a4a", stroke(OUTLINE, 2)))
-    misc("wyfx", "WuTai", (-360, -220, 720, 220), art, "Stage", 0, -20, size=34)
-
-
 def key(bounds, metal="#d8b040"):
     bx, by, bw, bh = bounds
     cy = by + bh * 0.4
@@ -992,10 +908,8 @@ for cls in ("Lamp1", "Lamp5", "Lamp6"):
     wall_lamp("gygm", cls, (-50, -80, 100, 160), IRON)
 standing_lamp("gygm", "FloorLamp1", (-30, -240, 60, 240), "#e8d8a0")
 gears()
-pack_desk()
 
-# Renaissance: the stage, candle chandeliers and standard lamps, the key, the clothes stand and the jail.
-stage()
+# Renaissance: candle chandeliers and standard lamps, the key, the clothes stand and the jail.
 for cls in ("FloorLamp1", "FloorLamp2"):
     standing_lamp("wyfx", cls, (-40, -300, 80, 300), "#c8b070")
 for cls in ("Lamp1", "Lamp2", "Lamp3", "Lamp4"):

@@ -15,7 +15,7 @@ class FoodItem : public InteractiveObj, public IEatable {
   bool isEated() const { return eaten_; }
   void reset() override { eaten_ = false; }
   // Upright again, then back at its birth place.
-  void doEatAndReborn();
+  virtual void doEatAndReborn();
 
  private:
   bool eaten_ = false;

@@ -90,7 +90,7 @@ void PlacementShelf::handleDrop(const vo::TouchedPointItem& item) {
   view->setY(p.y);
   holder->addChild(view);
   const rt::Point move = settle(*view, p, view->getValidRect(*this));
-  view->moveBy(move.x, move.y);
+  view->moveBy(move.x, move.y, whenSettled(view));
   SortChildren::sort(holder, view, move);
 }
 

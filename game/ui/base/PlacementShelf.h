@@ -9,9 +9,10 @@
 //    member's lower rule may move it (fall onto a lower board, or be lifted up to the desk top); a character on a
 //    seat goes to the seat's point instead;
 // 4. moveBy with that correction (a fall under gravity, a lift in the next frame), then the holder is sorted by
-//    depth counting the pending move.
+//    depth counting the pending move; a member that acts on what comes to rest gives the move its completion.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -85,6 +86,8 @@ class PlacementShelf : public DropContainer {
   bool canAcceptItem(const vo::TouchedPointItem& item) override;
   // The move that settles `view`, already in the holder at `p`, with its rectangle `r` in member space.
   virtual rt::Point settle(const InteractiveObj& view, const rt::Point& p, const rt::Rectangle& r) const;
+  // Called when the settling move of `view` ends; none by default.
+  virtual std::function<void()> whenSettled(const std::shared_ptr<InteractiveObj>&) { return {}; }
 
  private:
   bool isCharacter(const InteractiveObj& view) const;

@@ -99,7 +99,8 @@ TEST(PlacementShelfTest, EachMemberTakesWithinItsBoundsAndSettlesOnItsBoards) {
     ExhibitScreen s("shelves");
     s.enter(row.hall);
     s.clearCharacters();
-    auto member = s.exhibit(row.member);
+    // the first sofa stands on the stage, which takes what that sofa refuses: the rows use the second one
+    auto member = s.exhibit(row.member, row.hall == RENAISSANCE ? 1 : 0);
     ASSERT_TRUE(member);
     s.centre(member);
     ASSERT_TRUE(member->stage());
