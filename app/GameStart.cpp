@@ -1,5 +1,7 @@
 #include "app/GameStart.h"
 
+#include <system_error>
+
 #include "game/core/Random.h"
 #include "game/core/Singletons.h"
 #include "runtime/Library.h"
@@ -11,15 +13,24 @@ namespace {
 constexpr long HEADLESS_REPLY_WAIT_MS = 2000;
 }  // namespace
 
+std::filesystem::path contentRoot() {
+  static const std::filesystem::path root = [] {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (program.parent_path() / MUSEUM_CONTENT_FROM_PROGRAM).lexically_normal();
+  }();
+  return root;
+}
+
 GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<const rt::Clock> clock,
                      const HostFacts& facts)
     : stage_(stage) {
   auto& lib = rt::Library::instance();
-  lib.setContentRoot(MUSEUM_CONTENT_DIR);
+  lib.setContentRoot(contentRoot());
   lib.loadSymbolFolder("symbols");
 
   core::EnvOptions options;
-  options.contentRoot = MUSEUM_CONTENT_DIR;
+  options.contentRoot = contentRoot();
   options.args = facts.args;
   options.dpi = facts.dpi;
   options.multitouch = facts.multitouch;

@@ -14,6 +14,10 @@
 
 namespace app {
 
+// The content pack of this program: found from where the program itself lies (the same relative place in an
+// install and in the build tree), never from the working folder or the source tree.
+std::filesystem::path contentRoot();
+
 struct HostFacts {
   bool window = false;  // a desktop window (real sound, alert boxes, a browser) or a headless run
   double dpi = 72;

@@ -50,7 +50,7 @@ struct FirstLook {
 FirstLook firstLook(const app::Options& o) {
   // The game reads the settings again as it starts, and traces what is wrong with them then: this look is silent.
   rt::TraceSink previous = rt::setTraceSink([](const std::string&) {});
-  auto settings = platform::Settings::load({MUSEUM_CONTENT_DIR, {}, o.settingsArgs});
+  auto settings = platform::Settings::load({app::contentRoot(), {}, o.settingsArgs});
   rt::setTraceSink(std::move(previous));
   FirstLook look;
   look.fps = o.fps > 0 ? o.fps : std::max(1.0, settings.getNumber("app.frameRate", 24));

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/AudioDuration.h"
 #include "runtime/Trace.h"
@@ -125,6 +127,37 @@ struct SdlSoundBackend::Channel {
 
 namespace {
 SdlSoundBackend* g_active = nullptr;
+
+// Sends what the process writes to standard error into a scratch file until finish(), then drops it. Only the
+// device's opening runs under it, on the main thread before the game starts.
+class StderrCapture {
+ public:
+  StderrCapture() {
+    std::fflush(stderr);
+    scratch_ = std::tmpfile();
+    saved_ = scratch_ ? dup(STDERR_FILENO) : -1;
+    if (saved_ >= 0) dup2(fileno(scratch_), STDERR_FILENO);
+  }
+  ~StderrCapture() { finish(); }
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+
+  void finish() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+      saved_ = -1;
+    }
+    if (scratch_) std::fclose(scratch_);
+    scratch_ = nullptr;
+  }
+
+ private:
+  std::FILE* scratch_ = nullptr;
+  int saved_ = -1;
+};
+
 constexpr const char* SDL_TAG = "platform.SdlSoundBackend";
 int mixVolume(double v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -133,20 +166,25 @@ int mixVolume(double v) {
 
 SdlSoundBackend::SdlSoundBackend(std::filesystem::path contentRoot) : SoundBackend(std::move(contentRoot)) {
   if (g_active) {
-    rt::trace(SDL_TAG, "an SDL sound backend is already open");
+    openError_ = "an SDL sound backend is already open";
+    rt::trace(SDL_TAG, openError_);
     return;
   }
+  // The audio libraries behind SDL write their own complaints (a page of them when no device answers) to
+  // standard error as each driver is tried; what a player needs is the one line the game writes.
+  StderrCapture capture;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    rt::trace(SDL_TAG, std::string("no audio: ") + SDL_GetError());
+    openError_ = SDL_GetError();
     return;
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    rt::trace(SDL_TAG, std::string("could not open the audio device: ") + Mix_GetError());
+    openError_ = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  capture.finish();
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
@@ -345,7 +383,9 @@ void SdlSoundBackend::advance(double) {
 std::unique_ptr<SoundBackend> createSoundBackend(const std::filesystem::path& contentRoot, const rt::Clock& clock) {
   auto sdl = std::make_unique<SdlSoundBackend>(contentRoot);
   if (sdl->opened()) return sdl;
-  rt::trace("platform.Sound", "no audio device; sounds are silent and timed by their length");
+  rt::warn("platform.Sound", "no audio device (" +
+                                 (sdl->openError().empty() ? std::string("none answered") : sdl->openError()) +
+                                 "): the game plays silent, its sounds timed by their length");
   return std::make_unique<TimedSoundBackend>(contentRoot, clock);
 }
 

@@ -137,6 +137,8 @@ class SdlSoundBackend : public SoundBackend {
   explicit SdlSoundBackend(std::filesystem::path contentRoot);
   ~SdlSoundBackend() override;
   bool opened() const { return opened_; }
+  // Why the device did not open (SDL's own words); empty once it has.
+  const std::string& openError() const { return openError_; }
 
   void setVolume(ChannelId channel, double volume) override;
   void stop(ChannelId channel) override;
@@ -157,6 +159,7 @@ class SdlSoundBackend : public SoundBackend {
   void* chunkFor(const std::filesystem::path& file, std::string* error);
 
   bool opened_ = false;
+  std::string openError_;
   int frameBytes_ = 4;
   int rate_ = 44100;
   std::map<ChannelId, std::unique_ptr<Channel>> channels_;

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "platform/AudioDuration.h"
 #include "platform/Sound.h"
 #include "runtime/Clock.h"
+#include "runtime/Trace.h"
 #include "support/Audio.h"
 
 using platform::PassEvent;
@@ -195,4 +202,39 @@ TEST(SdlSound, PlaysPassesOnTheDummyDeviceAndReportsTheirEnds) {
       {&backend}, [] { return false; }, 150);
   EXPECT_EQ(events.size(), 2u);
   EXPECT_FALSE(backend.play(SoundSource::file("nothing.wav"), {}).ok());
+}
+
+// With no device to open (the container has no sound card, and SDL is asked for the sound card driver alone or
+// for a driver it does not have), the game ends up silent and says so in one line of its own; the audio libraries'
+// pages of complaints never reach standard error.
+TEST(SdlSound, NoDeviceMeansOneLineAndSilenceWhateverTheDriverSays) {
+  struct DriverBack {
+    std::string was = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    ~DriverBack() { was.empty() ? unsetenv("SDL_AUDIODRIVER") : setenv("SDL_AUDIODRIVER", was.c_str(), 1); }
+  } driverBack;
+  for (const char* driver : {"alsa", "no-such-driver"}) {
+    SCOPED_TRACE(driver);
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    const auto errFile = freshDir("no-device") / "stderr.txt";
+    std::vector<std::string> lines;
+    rt::TraceSink previous = rt::setTraceSink([&](const std::string& line) { lines.push_back(line); });
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    std::FILE* err = std::fopen(errFile.c_str(), "w");
+    ASSERT_TRUE(err);
+    dup2(fileno(err), STDERR_FILENO);
+    rt::ManualClock clock;
+    auto backend = platform::createSoundBackend(freshDir("no-device-root"), clock);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fclose(err);
+    rt::setTraceSink(std::move(previous));
+    if (!backend->silent()) GTEST_SKIP() << "this machine has a sound card";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("[platform.Sound] no audio device (", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("plays silent"), std::string::npos) << lines[0];
+    std::ifstream written(errFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()), "");
+  }
 }

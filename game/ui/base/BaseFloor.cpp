@@ -43,8 +43,16 @@ std::string classOf(const rt::DisplayObject& o) {
 
 BaseFloor::BaseFloor() {
   addEventListener(rt::events::ADDED_TO_STAGE, [this](rt::Event&) {
-    if (!built_) build();
+    if (!built_) {
+      build();
+    } else if (!stripsCut_) {
+      cutArt();
+      showStrips();
+    }
   });
+  // A hall off the display keeps its art and its records, not the pictures cut from the art: those are the bulk
+  // of its memory, and the next entry cuts them again behind the curtain.
+  addEventListener(rt::events::REMOVED_FROM_STAGE, [this](rt::Event&) { freeStrips(); });
 }
 
 BaseFloor::~BaseFloor() = default;
@@ -90,30 +98,21 @@ void BaseFloor::build() {
     layer->setMouseChildren(false);
   }
 
-  auto screen = controller::ScreenSolution::getInstance();
-  const double screenWidth = screen->getBottomRight(*this).x - screen->getTopLeft(*this).x;
-  const double stripWidth = std::floor(screenWidth * STRIP_SCREENS + 0.5);
+  stripWindow_ = window.width;
   if (auto bg = getChildByName("bg")) {
-    bgs_ = cutStrips(*bg, window.width, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
+    bgArt_ = bg;
     removeChild(bg);
   }
   if (auto dn = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("dayNightView"))) {
     auto day = dn->getChildByName("dayView");
     auto night = dn->getChildByName("nightView");
     if (day && night) {
-      // The pair's pictures are drawn in the hall's space through the day/night child's own transform.
-      auto dayStrips = cutStrips(*day, window.width, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
-      auto nightStrips = cutStrips(*night, window.width, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
-      for (std::size_t i = 0; i < dayStrips.size() && i < nightStrips.size(); ++i) {
-        auto pair = DayNight::create(dayStrips[i].view, nightStrips[i].view);
-        dayStrips[i].view->setX(0);
-        nightStrips[i].view->setX(0);
-        pair->setX(dayStrips[i].x);
-        dayNightBlocks_.push_back({pair, dayStrips[i].x, dayStrips[i].width});
-      }
+      dayArt_ = day;
+      nightArt_ = night;
     }
     removeChild(dn);
   }
+  cutArt();
 
   itemsLayer_ = rt::makeObject<rt::Sprite>();
   addChild(itemsLayer_);
@@ -143,15 +142,52 @@ void BaseFloor::readMarkers() {
   removeChild(areas);
 }
 
-void BaseFloor::update() {
-  if (!built_) return;
+void BaseFloor::cutArt() {
+  stripsCut_ = true;
+  auto screen = controller::ScreenSolution::getInstance();
+  const double screenWidth = screen->getBottomRight(*this).x - screen->getTopLeft(*this).x;
+  const double stripWidth = std::floor(screenWidth * STRIP_SCREENS + 0.5);
+  if (bgArt_) bgs_ = cutStrips(*bgArt_, stripWindow_, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
+  if (dayArt_ && nightArt_) {
+    // The pair's pictures are drawn in the hall's space through the day/night child's own transform.
+    auto dayStrips = cutStrips(*dayArt_, stripWindow_, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
+    auto nightStrips = cutStrips(*nightArt_, stripWindow_, stripWidth, HALL_HEIGHT, STRIP_OVERLAP);
+    for (std::size_t i = 0; i < dayStrips.size() && i < nightStrips.size(); ++i) {
+      auto pair = DayNight::create(dayStrips[i].view, nightStrips[i].view);
+      dayStrips[i].view->setX(0);
+      nightStrips[i].view->setX(0);
+      pair->setX(dayStrips[i].x);
+      dayNightBlocks_.push_back({pair, dayStrips[i].x, dayStrips[i].width, dayStrips[i].bytes + nightStrips[i].bytes});
+    }
+  }
+}
+
+void BaseFloor::freeStrips() {
+  if (!stripsCut_) return;
+  stripsCut_ = false;
+  if (bgLayer_) bgLayer_->removeChildren();
+  if (dayNightLayer_) dayNightLayer_->removeChildren();
+  bgs_.clear();
+  dayNightBlocks_.clear();
+}
+
+std::size_t BaseFloor::stripBytes() const {
+  return ui::base::stripBytes(bgs_) + ui::base::stripBytes(dayNightBlocks_);
+}
+
+void BaseFloor::showStrips() {
   auto screen = controller::ScreenSolution::getInstance();
   const double left = screen->getTopLeft(*this).x;
   const double right = screen->getBottomRight(*this).x;
   showNearStrips(bgs_, *bgLayer_, left, right, STRIP_OVERLAP);
   showNearStrips(dayNightBlocks_, *dayNightLayer_, left, right, STRIP_OVERLAP);
+}
 
-  rt::Rectangle window = screen->getViewport(*itemsLayer_);
+void BaseFloor::update() {
+  if (!built_) return;
+  showStrips();
+
+  rt::Rectangle window = controller::ScreenSolution::getInstance()->getViewport(*itemsLayer_);
   window.x -= ATTACH_MARGIN;
   window.width += 2 * ATTACH_MARGIN;
   // Records are held by copy so that nothing an object does while it is attached can shift this pass.

@@ -3,6 +3,8 @@
 // At its first addition to the display the view moves its art 400 px right and widens its scroll window by 800,
 // reads the no-go markers of "areaViews", cuts the "bg" art into bitmap strips of 1.2 screens (each 20 px wider
 // than its piece, so neighbours overlap), builds one record per table entry and attaches what is near the screen.
+// The strips live only while the view is on the display: leaving it frees them, and every later addition cuts
+// them again from the art it keeps, at the screen width of that moment.
 // From then on update() keeps only the strips and objects near the screen on the display, culling on x alone, and
 // attaches returning objects by depth: static objects at the back, movable ones by the bottom of their footprint,
 // top objects in front.
@@ -12,6 +14,7 @@
 // segments), glides there and is registered by putItem, which orders it by the same depth rules as attaching.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +75,8 @@ class BaseFloor : public rt::MovieClip, public IHall {
   bool isBuilt() const { return built_; }
   const std::vector<std::shared_ptr<vo::SceneItemInfo>>& sceneItems() const { return sceneItems_; }
   const std::vector<Strip>& strips() const { return bgs_; }
+  // The bytes of the pictures cut from the hall's art: held only while the hall is on the display.
+  std::size_t stripBytes() const;
   const std::vector<vo::DisableArea>& disableAreas() const { return disableAreas_; }
   const std::vector<vo::DisableTrapezoid>& disableTrapezoids() const { return disableTrapezoids_; }
   double maxX() const { return maxX_; }
@@ -90,6 +95,10 @@ class BaseFloor : public rt::MovieClip, public IHall {
  private:
   void build();
   void readMarkers();
+  // Cuts the background and day/night art into strips; freeStrips lets them go.
+  void cutArt();
+  void freeStrips();
+  void showStrips();
   // Inserts the record's view into the items layer by the depth rules.
   void attach(const std::shared_ptr<vo::SceneItemInfo>& info);
   std::shared_ptr<vo::SceneItemInfo> recordOf(const rt::DisplayObject& child, const char* traceWords) const;
@@ -101,6 +110,10 @@ class BaseFloor : public rt::MovieClip, public IHall {
   std::vector<Strip> bgs_;
   std::shared_ptr<rt::Sprite> dayNightLayer_;
   std::vector<Strip> dayNightBlocks_;
+  // The art the strips are cut from, kept off the display, and the width of the scroll window they cover.
+  std::shared_ptr<rt::DisplayObject> bgArt_, dayArt_, nightArt_;
+  double stripWindow_ = 0;
+  bool stripsCut_ = false;
   std::vector<vo::DisableArea> disableAreas_;
   std::vector<vo::DisableTrapezoid> disableTrapezoids_;
   std::shared_ptr<rt::DisplayObject> containerView_;

@@ -20,9 +20,16 @@ std::vector<Strip> cutStrips(const rt::DisplayObject& art, double windowWidth, d
     data->draw(art, toHall.concatenated(rt::Matrix(1, 0, 0, 1, -x, 0)), std::nullopt, true);
     auto bitmap = rt::makeObject<rt::Bitmap>(data, true);
     bitmap->setX(x);
-    strips.push_back({bitmap, x, static_cast<double>(data->width())});
+    const std::size_t bytes = std::size_t(data->width()) * std::size_t(data->height()) * 4;
+    strips.push_back({bitmap, x, static_cast<double>(data->width()), bytes});
   }
   return strips;
+}
+
+std::size_t stripBytes(const std::vector<Strip>& strips) {
+  std::size_t bytes = 0;
+  for (const auto& s : strips) bytes += s.bytes;
+  return bytes;
 }
 
 void showNearStrips(const std::vector<Strip>& strips, rt::DisplayObjectContainer& layer, double left, double right,
