@@ -70,6 +70,13 @@ const std::vector<Rectangle>& FramePainter::update(Stage& stage, BitmapData& tar
     shownBitmaps_.clear();  // a whole pass reaches every bitmap shown
   }
   if (!region_.empty()) renderer_.renderRegion(stage, target, background_, region_, &shownBitmaps_);
+  if (!full_ && !region_.empty() && !renderer_.lastRegionExact()) {
+    // The part cannot be proven to match a whole repaint: repaint the whole frame.
+    full_ = true;
+    region_ = {target.rect()};
+    shownBitmaps_.clear();
+    renderer_.renderRegion(stage, target, background_, region_, &shownBitmaps_);
+  }
   pixelChangesSeen_ = BitmapData::pixelChanges();  // the repaint's own writes included
   if (region_.empty()) return region_;
   // A region pass adds the bitmaps it reached again; keep one entry each, for the live ones.

@@ -89,6 +89,8 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
                             std::vector<std::weak_ptr<const DisplayObject>>* shownBitmaps) {
   stats_ = {};
   shownBitmaps_ = shownBitmaps;
+  inRegion_ = true;
+  regionExact_ = true;
   for (const Rectangle& r : region) {
     const Rectangle px = roundOut(r.intersection(target.rect()));
     if (px.isEmpty()) continue;
@@ -120,6 +122,7 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
     target.copyPixels(*scratch_, {px.x - wide.x, px.y - wide.y, px.width, px.height}, {px.x, px.y});
   }
   shownBitmaps_ = nullptr;
+  inRegion_ = false;
 }
 
 Rectangle Renderer::footprint(const DisplayObject& o) {
@@ -289,11 +292,17 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
   cairo_set_matrix(cr, &cm);
   if (bitmap) {
     const BitmapData& data = *bitmap->bitmapData();
+    notePicture(m, data.rect(), data, bitmap->smoothing() || pass.smoothing);
     painter_.paintPicture(cr, data, data.rect(), bitmap->smoothing() || pass.smoothing, alpha);
   } else if (text) {
     text->layout().paint(cr, 0, 0, alpha);
   } else if (art) {
-    for (const ArtPrimitive& p : *art) painter_.paint(cr, p, alpha);
+    for (const ArtPrimitive& p : *art) {
+      if (p.kind == ArtPrimitive::Kind::Image && inRegion_)
+        if (const BitmapData* picture = painter_.picture(p.image))
+          notePicture(m, {p.x, p.y, p.width, p.height}, *picture, true);
+      painter_.paint(cr, p, alpha);
+    }
   } else {
     painter_.paintPlaceholder(cr, *placeholder, o.symbol()->name);
   }
@@ -304,6 +313,17 @@ void Renderer::paintChildren(_cairo* cr, const DisplayObject& o, const Matrix& m
   const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
   if (!container) return;
   for (const auto& child : container->children()) paintObject(cr, *child, m, pass, false);
+}
+
+void Renderer::notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture, bool smoothing) {
+  if (!inRegion_ || !smoothing) return;
+  // The picture's pixels mapped onto whole target pixels one to one are copied, not filtered.
+  const double sx = box.width > 0 ? box.width / picture.width() : 1,
+               sy = box.height > 0 ? box.height / picture.height() : 1;
+  const double tx = m.tx + m.a * box.x + m.c * box.y, ty = m.ty + m.b * box.x + m.d * box.y;
+  const bool whole =
+      m.a * sx == 1 && m.d * sy == 1 && m.b == 0 && m.c == 0 && tx == std::round(tx) && ty == std::round(ty);
+  if (!whole) regionExact_ = false;
 }
 
 _cairo* Renderer::beginGroup(const Rectangle& area, int width, int height) {

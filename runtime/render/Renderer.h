@@ -44,6 +44,10 @@ class Renderer {
   // The target pixels that painting `o` and its descendants now may touch, in its topmost ancestor's pixels (the
   // scroll windows above it are not counted, so it may be more).
   Rectangle footprint(const DisplayObject& o);
+  // Whether the last renderRegion is sure to hold the pixels of a whole repaint. It is not when it painted a
+  // filtered picture scaled, turned or off whole pixels: Cairo samples such a picture according to the extent of
+  // what it paints, so the last bits of its pixels may differ; the caller then repaints the whole frame.
+  bool lastRegionExact() const { return regionExact_; }
 
   // Paints `source` in its own space, mapped by `matrix`, over what `target` holds, only inside `clip` (target
   // pixels) when given. The source's own matrix, alpha, visibility, blend mode and scroll window are ignored; its
@@ -88,7 +92,11 @@ class Renderer {
   int groupDepth_ = 0;
   Stats stats_;
   std::vector<std::weak_ptr<const DisplayObject>>* shownBitmaps_ = nullptr;
-  std::unique_ptr<BitmapData> scratch_;  // where a region is painted before it is copied into the frame
+  std::unique_ptr<BitmapData> scratch_;
+  bool inRegion_ = false;
+  bool regionExact_ = true;
+  void notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture,
+                   bool smoothing);  // where a region is painted before it is copied into the frame
 };
 
 }  // namespace rt

@@ -1,6 +1,6 @@
-// The host's frame painter on the real game screen: a hall entered, an exhibit dragged across it with a finger and
-// let go, the hall scrolled; each frame painted as the window paints it (only what changed) must show what a whole
-// repaint shows.
+// The host's frame painter on the real game screen at its design size (the hall's pictures drawn one to one, so
+// parts can be repainted): a hall entered, an exhibit dragged across it with a finger and let go, the hall
+// scrolled; each frame painted as the window paints it (only what changed) must show what a whole repaint shows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,8 +16,8 @@ using screentest::ScreenHost;
 
 namespace {
 
-constexpr int W = 1280;
-constexpr int H = 720;
+constexpr int W = 1920;
+constexpr int H = 1080;
 constexpr rt::Argb BACKGROUND = 0xFF000000;
 
 int differing(const rt::BitmapData& a, const rt::BitmapData& b) {

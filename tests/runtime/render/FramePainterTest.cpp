@@ -206,7 +206,7 @@ TEST_F(FramePainterTest, ARegionRepaintGivesThePixelsOfAWholeRepaint) {
        [](Stage& s) {
          stillHall(s);
          auto pixels = std::make_shared<BitmapData>(40, 30, 0xFF404040);
-         auto preview = makeObject<Bitmap>(pixels, true);
+         auto preview = makeObject<Bitmap>(pixels);
          preview->setX(90);
          preview->setY(12);
          preview->setScaleX(1.3);
@@ -296,6 +296,11 @@ TEST_F(FramePainterTest, ChangesThatCannotBeBoundedRepaintTheWholeFrame) {
   const Case cases[] = {
       {"the stage itself moving", [](Stage& s, Sprite&) { s.setX(3); }},
       {"a sideways scroll of the whole hall", [](Stage&, Sprite& hall) { hall.setX(hall.x() - 40); }},
+      {"a smoothed picture shown scaled changing its pixels (filtered, so a part cannot be proven)",
+       [](Stage& s, Sprite&) {
+         auto bitmap = std::dynamic_pointer_cast<Bitmap>(s.getChildAt(s.numChildren() - 1));
+         bitmap->bitmapData()->setPixel32(3, 3, RED);
+       }},
       {"every exhibit moving at once",
        [](Stage&, Sprite& hall) {
          for (int i = 1; i < hall.numChildren(); ++i) hall.getChildAt(i)->setY(hall.getChildAt(i)->y() + 9);
@@ -309,6 +314,10 @@ TEST_F(FramePainterTest, ChangesThatCannotBeBoundedRepaintTheWholeFrame) {
     hall->addChild(box(0, 0, W * 2, H, TAN));
     for (int i = 0; i < 12; ++i) hall->addChild(box(i * 25.0, 20, 15, 60, i % 2 ? RED : BLUE));
     stage.addChild(hall);
+    auto picture = makeObject<Bitmap>(std::make_shared<BitmapData>(20, 20, 0xFF2080C0), true);
+    picture->setX(100.5);
+    picture->setScaleY(0.8);
+    stage.addChild(picture);
     FramePainter scenePainter(renderer, WHITE);
     BitmapData shown(W, H);
     scenePainter.update(stage, shown);
