@@ -14,6 +14,8 @@ constexpr double NEAR = 32;
 constexpr std::size_t MAX_RECTS = 8;
 // Beyond this many changed rectangles, sorting them out costs more than painting their bounding box.
 constexpr std::size_t MAX_SORTED = 64;
+// After a part that could not be proven, this many frames are painted whole before a part is tried again.
+constexpr int WHOLE_AFTER_INEXACT = 8;
 // A region covering more of the frame than this is painted whole: the pass costs the same and proves nothing.
 constexpr double MOST = 0.5;
 
@@ -64,14 +66,18 @@ const std::vector<Rectangle>& FramePainter::update(Stage& stage, BitmapData& tar
   target_ = &target;
   width_ = target.width();
   height_ = target.height();
-  if (!damageFromChanges(stage, target) || !sameFrame) {
+  const bool region = damageFromChanges(stage, target) && sameFrame;
+  if (!region || (wholeFrames_ > 0 && !region_.empty())) {
+    if (wholeFrames_ > 0) --wholeFrames_;
     full_ = true;
     region_ = {target.rect()};
     shownBitmaps_.clear();  // a whole pass reaches every bitmap shown
   }
   if (!region_.empty()) renderer_.renderRegion(stage, target, background_, region_, &shownBitmaps_);
   if (!full_ && !region_.empty() && !renderer_.lastRegionExact()) {
-    // The part cannot be proven to match a whole repaint: repaint the whole frame.
+    // The part cannot be proven to match a whole repaint: repaint the whole frame, and the next few frames
+    // whole at once (what made this one inexact is likely still shown).
+    wholeFrames_ = WHOLE_AFTER_INEXACT;
     full_ = true;
     region_ = {target.rect()};
     shownBitmaps_.clear();

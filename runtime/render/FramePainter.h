@@ -41,6 +41,7 @@ class FramePainter {
   std::vector<std::weak_ptr<const DisplayObject>> shownBitmaps_;
   std::vector<Rectangle> region_;
   bool full_ = false;
+  int wholeFrames_ = 0;  // frames still to paint whole after a part that could not be proven
 };
 
 }  // namespace rt
