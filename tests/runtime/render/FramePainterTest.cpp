@@ -279,7 +279,7 @@ TEST_F(FramePainterTest, ARegionRepaintGivesThePixelsOfAWholeRepaint) {
       SCOPED_TRACE(round);
       change();
       const std::vector<Rectangle> region = scenePainter.update(stage, shown);
-      ASSERT_FALSE(region.empty()) << "the change was not seen";
+      EXPECT_FALSE(region.empty()) << "the change was not seen";
       EXPECT_FALSE(scenePainter.lastWasFull()) << "a small change repainted the whole frame";
       EXPECT_EQ(differing(shown, *wholeFrame(stage)), 0);
       EXPECT_TRUE(scenePainter.update(stage, shown).empty()) << "a frame with no change repainted";
