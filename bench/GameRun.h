@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "FrameFloor.h"
 #include "game/MouseTouch.h"
 #include "game/controller/ScreenSolution.h"
 #include "game/core/RunEnv.h"
@@ -22,12 +23,7 @@ namespace benchrun {
 constexpr int WIDTH = 1920;
 constexpr int HEIGHT = 1080;
 
-template <class F>
-double millisecondsPerRun(int runs, F&& f) {
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
-}
+using benchfloor::millisecondsPerRun;
 
 struct GameRun {
   explicit GameRun(const std::string& dataName) : host(WIDTH, HEIGHT, 24) {

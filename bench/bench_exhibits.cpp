@@ -21,6 +21,7 @@
 #include "runtime/Library.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/render/BitmapData.h"
+#include "runtime/render/FramePainter.h"
 #include "runtime/render/Renderer.h"
 
 namespace {
@@ -86,10 +87,10 @@ struct Hall : benchrun::GameRun {
 };
 
 void reportFrame(benchmark::State& state, rt::BitmapData& frame, double frameMs) {
-  const double clearMs = millisecondsPerRun(50, [&] { frame.fillRect(frame.rect(), 0); });
-  state.counters["frame_ms"] = frameMs;
-  state.counters["clear_ms"] = clearMs;
-  state.counters["frame_per_clear"] = frameMs / clearMs;
+  const benchfloor::FrameFloor floor(frame.width(), frame.height());
+  floor.reportFloor(state);
+  floor.report(state, "frame", frameMs);
+  floor.report(state, "clear", millisecondsPerRun(50, [&] { frame.fillRect(frame.rect(), 0); }));
 }
 
 // The brush sweeps to and fro along one row of the dust, so the stroke goes on and the dust keeps being counted
@@ -102,6 +103,7 @@ void BM_DigSiteBrushingFrame(benchmark::State& state) {
   }
   rt::BitmapData frame(WIDTH, HEIGHT);
   rt::Renderer renderer;
+  rt::FramePainter painter(renderer);
   double x = 40, dx = 25;
   auto brushFrame = [&] {
     x += dx;
@@ -109,10 +111,13 @@ void BM_DigSiteBrushingFrame(benchmark::State& state) {
     const rt::Point at = h.dust->localToGlobal({x, 30});
     h.host.touchMove(2, at.x, at.y + ui::shiqian::ShaKeng::BRUSH_LIFT);
     h.host.step();
-    renderer.renderFrame(h.host.stage(), frame);
+    painter.update(h.host.stage(), frame);
   };
   for (auto _ : state) brushFrame();
   reportFrame(state, frame, millisecondsPerRun(30, brushFrame));
+  // A whole repaint of the same frame, for what painting only the brushed part saves.
+  const double wholeMs = millisecondsPerRun(20, [&] { renderer.renderFrame(h.host.stage(), frame); });
+  benchfloor::FrameFloor(WIDTH, HEIGHT).report(state, "whole_render", wholeMs);
   state.counters["dust_left"] = static_cast<double>(h.site->dustLeft());
   state.counters["stroke"] = h.site->strokeStarted();
 }
@@ -126,9 +131,10 @@ void BM_CameraPreviewFrame(benchmark::State& state) {
   }
   rt::BitmapData frame(WIDTH, HEIGHT);
   rt::Renderer renderer;
+  rt::FramePainter painter(renderer);
   auto cameraFrame = [&] {
     h.host.step();
-    renderer.renderFrame(h.host.stage(), frame);
+    painter.update(h.host.stage(), frame);
   };
   for (auto _ : state) cameraFrame();
   reportFrame(state, frame, millisecondsPerRun(30, cameraFrame));

@@ -1,7 +1,9 @@
 // One frame of the busiest hall (the industrial hall, 52 records) on the game screen with a finger dragging an
-// object to and fro: the game's logic step (input, ticker, tweens, the hall's culling and depth order) and the
-// render of the whole screen measured apart, beside a full-frame clear, in the same run. A second case stands
-// all twenty characters on the screen's stretch of floor and drags one of them, the heaviest frame a child makes.
+// object to and fro: the game's logic step (input, ticker, tweens, the hall's culling and depth order), the paint
+// of what changed (the host's frame painter) and a render of the whole screen measured apart, each beside a memset
+// and a memcpy of the whole frame in the same run. A second case stands all twenty characters on the screen's
+// stretch of floor and drags one of them, the heaviest frame a child makes. Two more: the hall with nothing
+// moving, and the hall scrolled sideways every frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "runtime/Library.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/render/BitmapData.h"
+#include "runtime/render/FramePainter.h"
 #include "runtime/render/Renderer.h"
 
 namespace {
@@ -127,24 +130,59 @@ struct Screen : benchrun::GameRun {
   rt::Point finger;
 };
 
-void measureDragFrames(benchmark::State& state, Screen& s) {
+// Times the frame painter's update after each of `runs` logic steps, and counts the updates that painted.
+struct Paints {
+  double ms = 0;
+  int painted = 0;
+  int whole = 0;
+};
+template <class F>
+Paints measurePaints(int runs, F&& logicStep, rt::FramePainter& painter, Screen& s, rt::BitmapData& frame) {
+  Paints p;
+  p.ms = benchfloor::millisecondsOfPart(runs, logicStep, [&] {
+    if (!painter.update(s.host.stage(), frame).empty()) ++p.painted;
+    if (painter.lastWasFull()) ++p.whole;
+  });
+  return p;
+}
+
+void reportPaints(benchmark::State& state, const benchfloor::FrameFloor& floor, const char* name, const Paints& p) {
+  floor.report(state, name, p.ms);
+  state.counters[std::string(name) + "_painted"] = p.painted;
+  state.counters[std::string(name) + "_whole"] = p.whole;
+}
+
+// Steps the frames of `logicStep`, each painted as the hosts paint it, and reports the logic, the paint (what
+// changed) and a whole render of the frame, each beside the floor.
+template <class F>
+void measureFrames(benchmark::State& state, Screen& s, F&& logicStep, int paintRuns) {
   rt::BitmapData frame(WIDTH, HEIGHT);
   rt::Renderer renderer;
-  renderer.renderFrame(s.host.stage(), frame);
-  double dx = 12;
-  auto logicStep = [&] {
-    s.finger.x += dx;
-    if (s.finger.x > 1300 || s.finger.x < 600) dx = -dx;
-    s.host.touchMove(1, s.finger.x, s.finger.y);
-    s.host.step();
-  };
+  rt::FramePainter painter(renderer);
+  painter.update(s.host.stage(), frame);
   for (auto _ : state) {
     logicStep();
-    renderer.renderFrame(s.host.stage(), frame);
+    painter.update(s.host.stage(), frame);
   }
-  state.counters["logic_ms"] = millisecondsPerRun(50, logicStep);
-  state.counters["render_ms"] = millisecondsPerRun(20, [&] { renderer.renderFrame(s.host.stage(), frame); });
-  state.counters["clear_ms"] = millisecondsPerRun(50, [&] { frame.fillRect(frame.rect(), 0); });
+  const benchfloor::FrameFloor floor(WIDTH, HEIGHT);
+  floor.reportFloor(state);
+  floor.report(state, "logic", millisecondsPerRun(50, logicStep));
+  reportPaints(state, floor, "paint", measurePaints(paintRuns, logicStep, painter, s, frame));
+  floor.report(state, "render", millisecondsPerRun(20, [&] { renderer.renderFrame(s.host.stage(), frame); }));
+  floor.report(state, "clear", millisecondsPerRun(50, [&] { frame.fillRect(frame.rect(), 0); }));
+}
+
+void measureDragFrames(benchmark::State& state, Screen& s) {
+  double dx = 12;
+  measureFrames(
+      state, s,
+      [&] {
+        s.finger.x += dx;
+        if (s.finger.x > 1300 || s.finger.x < 600) dx = -dx;
+        s.host.touchMove(1, s.finger.x, s.finger.y);
+        s.host.step();
+      },
+      50);
   // The hall's records without the one being dragged (a drag takes its object off the hall's list).
   state.counters["records"] = static_cast<double>(s.app->curStore()->sceneItems().size());
   state.counters["dragging"] = static_cast<double>(s.app->dragList().size());
@@ -179,5 +217,31 @@ void BM_BusiestHallTwentyCharactersOneDragged(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BusiestHallTwentyCharactersOneDragged)->Unit(benchmark::kMillisecond);
+
+// The busiest hall left alone once its entrance has ended: the frames go on, nothing that draws changes.
+void BM_BusiestHallIdle(benchmark::State& state) {
+  Screen s;
+  for (int i = 0; i < 120; ++i) s.host.step();
+  measureFrames(
+      state, s, [&] { s.host.step(); }, 200);
+}
+BENCHMARK(BM_BusiestHallIdle)->Unit(benchmark::kMillisecond);
+
+// The busiest hall scrolled sideways by a step every frame, to and fro: the whole frame changes.
+void BM_BusiestHallScrolling(benchmark::State& state) {
+  Screen s;
+  for (int i = 0; i < 30; ++i) s.host.step();
+  double dx = -24;
+  int steps = 0;
+  measureFrames(
+      state, s,
+      [&] {
+        if (++steps % 20 == 0) dx = -dx;
+        s.app->scroller()->hardStep(dx);
+        s.host.step();
+      },
+      40);
+}
+BENCHMARK(BM_BusiestHallScrolling)->Unit(benchmark::kMillisecond);
 
 }  // namespace

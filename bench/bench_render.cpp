@@ -1,5 +1,5 @@
-// Rendering a 1920 x 1080 frame of a hall-like scene, against the cheapest full-frame work there is: a clear and a
-// copy of the whole frame. The counters say how many clears and copies one frame costs.
+// Rendering a 1920 x 1080 frame of a hall-like scene, against the cheapest full-frame work there is: a memset and a
+// memcpy of the whole frame (FrameFloor.h), and the bitmap's own clear and copy beside them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameFloor.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Library.h"
 #include "runtime/render/BitmapData.h"
@@ -64,12 +65,7 @@ std::shared_ptr<rt::Sprite> hallScene() {
   return root;
 }
 
-template <class F>
-double millisecondsPerRun(int runs, F&& f) {
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
-}
+using benchfloor::millisecondsPerRun;
 
 void BM_RenderHallFrame(benchmark::State& state) {
   auto scene = hallScene();
@@ -80,14 +76,11 @@ void BM_RenderHallFrame(benchmark::State& state) {
     renderer.renderFrame(*scene, frame);
     benchmark::DoNotOptimize(frame.pixels());
   }
-  double renderMs = millisecondsPerRun(20, [&] { renderer.renderFrame(*scene, frame); });
-  double clearMs = millisecondsPerRun(50, [&] { frame.fillRect(frame.rect(), 0); });
-  double copyMs = millisecondsPerRun(50, [&] { frame.copyPixels(other, other.rect(), {0, 0}); });
-  state.counters["frame_ms"] = renderMs;
-  state.counters["clear_ms"] = clearMs;
-  state.counters["copy_ms"] = copyMs;
-  state.counters["frame_per_clear"] = renderMs / clearMs;
-  state.counters["frame_per_copy"] = renderMs / copyMs;
+  const benchfloor::FrameFloor floor(WIDTH, HEIGHT);
+  floor.reportFloor(state);
+  floor.report(state, "frame", millisecondsPerRun(20, [&] { renderer.renderFrame(*scene, frame); }));
+  floor.report(state, "clear", millisecondsPerRun(50, [&] { frame.fillRect(frame.rect(), 0); }));
+  floor.report(state, "copy", millisecondsPerRun(50, [&] { frame.copyPixels(other, other.rect(), {0, 0}); }));
   state.counters["painted"] = renderer.lastStats().objectsPainted;
   state.counters["culled"] = renderer.lastStats().objectsCulled;
 }

@@ -40,10 +40,12 @@ DisplayObject::~DisplayObject() {
 }
 
 void DisplayObject::composeMatrix() {
+  const Matrix was = matrix_;
   matrix_.a = scaleX_ * std::cos(skewY_);
   matrix_.b = scaleX_ * std::sin(skewY_);
   matrix_.c = -scaleY_ * std::sin(skewX_);
   matrix_.d = scaleY_ * std::cos(skewX_);
+  if (!(matrix_ == was)) invalidate();
 }
 
 void DisplayObject::setScaleX(double v) {
@@ -65,6 +67,7 @@ void DisplayObject::setRotation(double degrees) {
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
+  if (!(matrix_ == m)) invalidate();
   matrix_ = m;
   scaleX_ = std::hypot(m.a, m.b);
   scaleY_ = std::hypot(m.c, m.d);
@@ -169,6 +172,12 @@ bool DisplayObject::hitTestLocal(const Point& local) const {
 void DisplayObject::applySymbol(std::shared_ptr<const SymbolDefinition> symbol) {
   symbol_ = std::move(symbol);
   art_ = symbol_ ? symbol_->art : nullptr;
+  invalidate();
+}
+
+void DisplayObject::invalidate() {
+  if (changeRound_ == Stage::changeRound()) return;  // already reported since the painter last looked
+  if (Stage* s = stage()) s->noteChanged(*this);
 }
 
 Rectangle DisplayObject::boundsUnder(const Matrix& m) const {
@@ -271,6 +280,7 @@ void DisplayObjectContainer::insertChild(const std::shared_ptr<DisplayObject>& c
   children_.insert(children_.begin() + index, child);
   child->parent_ = std::static_pointer_cast<DisplayObjectContainer>(shared());
   child->joinFrameList();
+  if (Stage* s = stage()) s->noteChanged(*child, true);
   Event added(events::ADDED, true);
   child->dispatchEvent(added);
   if (child->parent_.lock().get() == this && stage()) dispatchSubtree(child, events::ADDED_TO_STAGE);
@@ -295,6 +305,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
   // Listeners may have moved the child already; remove it from wherever it now stands here.
   const int now = getChildIndex(child.get());
   if (now >= 0) {
+    if (Stage* s = stage()) s->noteRemoved(*child);
     children_.erase(children_.begin() + now);
     child->parent_.reset();
     child->timelineSlot_ = -1;
@@ -330,9 +341,11 @@ void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>&
   const int from = getChildIndex(child.get());
   if (from < 0) return;
   index = std::clamp(index, 0, numChildren() - 1);
+  if (from == index) return;
   auto keep = children_[from];
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, std::move(keep));
+  children_[index]->invalidate();
 }
 
 void DisplayObjectContainer::swapChildren(const std::shared_ptr<DisplayObject>& a,
@@ -341,8 +354,10 @@ void DisplayObjectContainer::swapChildren(const std::shared_ptr<DisplayObject>& 
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
-  if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
+  if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren() || a == b) return;
   std::swap(children_[a], children_[b]);
+  children_[a]->invalidate();
+  children_[b]->invalidate();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

@@ -7,6 +7,7 @@
 // space to the parent's content space as the window's offset, then matrix().
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,9 +35,17 @@ class DisplayObject : public EventDispatcher {
 
   // Position, scale, rotation (degrees, read back in -180..180); skew lives only in the full matrix.
   double x() const { return matrix_.tx; }
-  void setX(double v) { matrix_.tx = v; }
+  void setX(double v) {
+    if (matrix_.tx == v) return;
+    matrix_.tx = v;
+    invalidate();
+  }
   double y() const { return matrix_.ty; }
-  void setY(double v) { matrix_.ty = v; }
+  void setY(double v) {
+    if (matrix_.ty == v) return;
+    matrix_.ty = v;
+    invalidate();
+  }
   double scaleX() const { return scaleX_; }
   void setScaleX(double v);
   double scaleY() const { return scaleY_; }
@@ -51,19 +60,35 @@ class DisplayObject : public EventDispatcher {
   Matrix concatenatedMatrix() const;
 
   double alpha() const { return alpha_; }
-  void setAlpha(double v) { alpha_ = v; }
+  void setAlpha(double v) {
+    if (alpha_ == v) return;
+    alpha_ = v;
+    invalidate();
+  }
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    invalidate();
+  }
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool v) { mouseEnabled_ = v; }
   BlendMode blendMode() const { return blendMode_; }
-  void setBlendMode(BlendMode m) { blendMode_ = m; }
+  void setBlendMode(BlendMode m) {
+    if (blendMode_ == m) return;
+    blendMode_ = m;
+    invalidate();
+  }
 
   // A window onto the content: drawing and hit tests are clipped to it and the content is shifted by its corner.
   const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
-  void setScrollRect(std::optional<Rectangle> r) { scrollRect_ = r; }
+  void setScrollRect(std::optional<Rectangle> r) {
+    if (scrollRect_ == r) return;
+    scrollRect_ = r;
+    invalidate();
+  }
 
   // Another object whose shape stands for this one's in pointer hit tests (its own visibility does not matter). It
   // is held weakly and never becomes a pointer target itself.
@@ -97,7 +122,10 @@ class DisplayObject : public EventDispatcher {
 
   // Art of the content pack, shared between every instance of a symbol; null when the object has none.
   const std::shared_ptr<const std::vector<ArtPrimitive>>& art() const { return art_; }
-  void setArt(std::shared_ptr<const std::vector<ArtPrimitive>> art) { art_ = std::move(art); }
+  void setArt(std::shared_ptr<const std::vector<ArtPrimitive>> art) {
+    art_ = std::move(art);
+    invalidate();
+  }
   // The symbol this object was made from (null for objects made by code alone).
   const std::shared_ptr<const SymbolDefinition>& symbol() const { return symbol_; }
   // The symbol's declared box; a symbol with no art of its own is drawn and hit as this box.
@@ -116,6 +144,11 @@ class DisplayObject : public EventDispatcher {
 
   virtual MovieClip* asMovieClip() { return nullptr; }
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
+
+  // Tells the stage this object is shown on that what it draws changed, so that the next frame repaints it. Every
+  // setter that changes the picture calls it; code that changes what an object draws in place (a drawing that
+  // grows) calls it too. Off the display it does nothing: adding an object to the display counts as its change.
+  void invalidate();
 
   // Joins the current runtime's enter-frame list for listeners added before the object was held by a shared_ptr
   // (in a constructor). The library, containers and makeObject call it.
@@ -140,6 +173,9 @@ class DisplayObject : public EventDispatcher {
   friend class DisplayObjectContainer;
   friend class EnterFrameList;
   friend class MovieClip;
+  friend class Renderer;
+  friend class FramePainter;
+  friend class Stage;
   void composeMatrix();
 
   Matrix matrix_;
@@ -160,6 +196,10 @@ class DisplayObject : public EventDispatcher {
   int timelineSlot_ = -1;
   bool inFrameList_ = false;
   bool frameListPending_ = false;
+  // The frame painter's record: where the last painted frame shows this object's own content (frame pixels),
+  // and the stage's change round in which this object was last reported changed.
+  mutable Rectangle paintedRect_;
+  std::uint64_t changeRound_ = 0;
 };
 
 class DisplayObjectContainer : public DisplayObject {

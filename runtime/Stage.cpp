@@ -25,6 +25,7 @@ void Stage::setSize(int width, int height) {
   Runtime::Scope use(runtime_.get());
   width_ = width;
   height_ = height;
+  everything_ = true;
   Event e(events::RESIZE);
   dispatchEvent(e);
 }
@@ -131,6 +132,73 @@ bool FrameSubscription::active() const {
   if (!stage) return false;
   return std::any_of(stage->schedulers_.begin(), stage->schedulers_.end(),
                      [&](const Stage::SchedulerEntry& e) { return e.id == id_ && e.scheduler; });
+}
+
+// ---- what changed ----------------------------------------------------------------------------------------------
+
+namespace {
+std::uint64_t currentRound = 1;
+// Beyond this many changed objects in one round a full repaint costs no more than sorting them out.
+constexpr std::size_t MAX_LISTED = 4096;
+}  // namespace
+
+Rectangle Stage::paintedArea(const DisplayObject& o, Rectangle area) {
+  area = area.united(o.paintedRect_);
+  if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children()) area = paintedArea(*child, area);
+  return area;
+}
+
+std::uint64_t Stage::changeRound() {
+  return currentRound;
+}
+
+void Stage::noteChanged(DisplayObject& object, bool added) {
+  if (object.changeRound_ == currentRound && !added) return;
+  object.changeRound_ = currentRound;
+  if (everything_) return;
+  std::weak_ptr<EventDispatcher> weak = object.weak_from_this();
+  if (&object == this || weak.expired() || changed_.size() >= MAX_LISTED) {
+    everything_ = true;
+    changed_.clear();
+    uncovered_.clear();
+    return;
+  }
+  changed_.push_back(std::move(weak));
+}
+
+void Stage::noteRemoved(const DisplayObject& object) {
+  if (everything_) return;
+  Rectangle area = paintedArea(object);
+  if (area.isEmpty()) return;
+  if (uncovered_.size() >= MAX_LISTED) {
+    everything_ = true;
+    changed_.clear();
+    uncovered_.clear();
+    return;
+  }
+  uncovered_.push_back(area);
+}
+
+Stage::Changes Stage::takeChanges(const void* painter) {
+  Changes c;
+  c.everything = everything_ || painter != lastPainter_;
+  if (!c.everything) {
+    c.uncovered = std::move(uncovered_);
+    for (const auto& weak : changed_) {
+      auto o = std::static_pointer_cast<DisplayObject>(weak.lock());
+      if (!o || o->stage() != this) continue;  // gone from the display: its removal uncovered what it showed
+      Rectangle was = paintedArea(*o);
+      if (!was.isEmpty()) c.uncovered.push_back(was);
+      c.objects.push_back(std::move(o));
+    }
+  }
+  lastPainter_ = painter;
+  everything_ = false;
+  changed_.clear();
+  uncovered_.clear();
+  ++currentRound;
+  return c;
 }
 
 // ---- pointers ----------------------------------------------------------------------------------------------------

@@ -55,6 +55,32 @@ class Stage : public DisplayObjectContainer {
   // One frame of the runtime; see Stage.cpp for the order of its steps.
   void advanceFrame(double nowMs);
 
+  // What changed on the display since a frame painter last looked, so that it repaints only that (or nothing).
+  // Objects report themselves through DisplayObject::invalidate; adding and removing children, the stage's size
+  // and the stage's own drawing count too. A bitmap's pixels are the painter's to watch (BitmapData::version).
+  struct Changes {
+    // Repaint the whole frame: the size changed, another painter looked last, the stage itself changed, or too
+    // much changed to list.
+    bool everything = false;
+    // The objects that changed (still on this stage) and, in frame pixels, where the last painted frame showed
+    // them and everything that left the display since.
+    std::vector<std::shared_ptr<DisplayObject>> objects;
+    std::vector<Rectangle> uncovered;
+  };
+  // Whether takeChanges would hand `painter` anything.
+  bool hasChangesFor(const void* painter) const {
+    return painter != lastPainter_ || everything_ || !changed_.empty() || !uncovered_.empty();
+  }
+  // Hands over what changed and starts a new round. `painter` names who asks: one painter per stage repaints
+  // from changes; when another one asks, it is told to repaint everything.
+  Changes takeChanges(const void* painter);
+  // Counts the rounds of every stage; an object already reported in the current round is not listed again.
+  static std::uint64_t changeRound();
+  // For DisplayObject: `object` (on this stage) changed; `added` lists it even when it was reported already.
+  void noteChanged(DisplayObject& object, bool added = false);
+  // For DisplayObjectContainer: `object` is about to leave the display.
+  void noteRemoved(const DisplayObject& object);
+
  private:
   struct PointerRecord {
     PointerKind kind = PointerKind::Touch;
@@ -73,6 +99,8 @@ class Stage : public DisplayObjectContainer {
   void collectClips(DisplayObject& o);
   friend class FrameSubscription;
   void removeFrameScheduler(std::uint64_t id);
+  // Where the last painted frame showed `o` and its descendants, united with `area`.
+  static Rectangle paintedArea(const DisplayObject& o, Rectangle area = {});
 
   int width_;
   int height_;
@@ -88,6 +116,10 @@ class Stage : public DisplayObjectContainer {
   int steppingSchedulers_ = 0;
   std::vector<std::shared_ptr<MovieClip>> frameClips_;  // reused every frame
   std::vector<std::shared_ptr<DisplayObject>> rollOld_, rollNew_;
+  bool everything_ = true;
+  std::vector<std::weak_ptr<EventDispatcher>> changed_;
+  std::vector<Rectangle> uncovered_;
+  const void* lastPainter_ = nullptr;
 };
 
 }  // namespace rt

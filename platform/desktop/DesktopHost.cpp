@@ -141,6 +141,9 @@ void DesktopHost::handle(const SDL_Event& e, WindowClient& client) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           refreshDrawableSize(client);
           break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          exposed_ = true;  // the texture holds the whole frame: show it again
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
           setActive(false, client);
@@ -186,8 +189,17 @@ void DesktopHost::handle(const SDL_Event& e, WindowClient& client) {
   }
 }
 
-void DesktopHost::present() {
-  SDL_UpdateTexture(texture_, nullptr, frame_->pixels(), frame_->stride());
+void DesktopHost::present(const std::vector<rt::Rectangle>* parts) {
+  const std::uint32_t* pixels = frame_->pixels();
+  if (!parts) {
+    SDL_UpdateTexture(texture_, nullptr, pixels, frame_->stride());
+  } else {
+    for (const rt::Rectangle& r : *parts) {
+      SDL_Rect rect{int(r.x), int(r.y), int(r.width), int(r.height)};
+      SDL_UpdateTexture(texture_, &rect, pixels + std::size_t(rect.y) * (frame_->stride() / 4) + rect.x,
+                        frame_->stride());
+    }
+  }
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
@@ -214,7 +226,10 @@ int DesktopHost::run(WindowClient& client) {
     }
     nextFrameMs = now - nextFrameMs > MAX_FRAMES_BEHIND * periodMs ? now + periodMs : nextFrameMs + periodMs;
     client.frame(*frame_);
-    present();
+    // A frame in which nothing changed is neither uploaded nor presented.
+    const std::vector<rt::Rectangle>* parts = client.repainted();
+    if (!parts || !parts->empty() || exposed_) present(parts);
+    exposed_ = false;
     if (screenshotDue && now - startMs >= options_.screenshotAfterSeconds * 1000) {
       screenshotDue = false;
       bool saved = frame_->writePng(options_.screenshotPath);

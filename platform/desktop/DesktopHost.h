@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/PointerEvent.h"
 #include "runtime/render/BitmapData.h"
@@ -43,8 +44,11 @@ class WindowClient {
   virtual void pointerUp(int id, double x, double y) = 0;
   virtual void activate() = 0;
   virtual void deactivate() = 0;
-  // Steps one frame and paints it into `target`, which has the stage's size.
+  // Steps one frame and paints it into `target`, which has the stage's size and holds the frame painted before.
   virtual void frame(rt::BitmapData& target) = 0;
+  // The parts of the target that the last frame repainted, which are all the window uploads and presents (none:
+  // the window shows what it showed); null when the whole frame may have changed.
+  virtual const std::vector<rt::Rectangle>* repainted() const { return nullptr; }
 };
 
 class DesktopHost {
@@ -70,7 +74,8 @@ class DesktopHost {
   void refreshDrawableSize(WindowClient& client);
   void setActive(bool active, WindowClient& client);
   int fingerId(std::int64_t sdlFinger, bool pressing);
-  void present();
+  // Uploads the parts of the frame (all of it when null) and shows the frame.
+  void present(const std::vector<rt::Rectangle>* parts);
 
   WindowOptions options_;
   std::string error_;
@@ -81,6 +86,7 @@ class DesktopHost {
   int drawableWidth_ = 0;
   int drawableHeight_ = 0;
   bool running_ = false;
+  bool exposed_ = false;
   bool active_ = true;
   bool sdlStarted_ = false;
   std::map<std::int64_t, int> fingers_;

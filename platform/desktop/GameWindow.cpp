@@ -4,7 +4,11 @@ namespace platform {
 
 GameWindow::GameWindow(rt::Stage& stage, std::shared_ptr<ForegroundClock> clock, std::function<void(bool)> onActive,
                        rt::Argb background)
-    : stage_(stage), clock_(std::move(clock)), onActive_(std::move(onActive)), background_(background) {}
+    : stage_(stage),
+      clock_(std::move(clock)),
+      onActive_(std::move(onActive)),
+      background_(background),
+      painter_(renderer_, background) {}
 
 void GameWindow::activate() {
   clock_->setRunning(true);
@@ -20,7 +24,8 @@ void GameWindow::deactivate() {
 
 void GameWindow::frame(rt::BitmapData& target) {
   if (active_) stage_.advanceFrame(clock_->now());
-  renderer_.renderFrame(stage_, target, background_);
+  // Only what changed is repainted, and nothing when nothing did.
+  repainted_ = painter_.update(stage_, target);
 }
 
 }  // namespace platform

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/ForegroundClock.h"
 #include "runtime/Stage.h"
+#include "runtime/render/FramePainter.h"
 #include "runtime/render/Renderer.h"
 
 namespace platform {
@@ -25,6 +27,7 @@ class GameWindow : public WindowClient {
   void activate() override;
   void deactivate() override;
   void frame(rt::BitmapData& target) override;
+  const std::vector<rt::Rectangle>* repainted() const override { return &repainted_; }
 
  private:
   static rt::PointerKind kind(int id) { return id == MOUSE_ID ? rt::PointerKind::Mouse : rt::PointerKind::Touch; }
@@ -34,6 +37,8 @@ class GameWindow : public WindowClient {
   std::function<void(bool)> onActive_;
   rt::Argb background_;
   rt::Renderer renderer_;
+  rt::FramePainter painter_;
+  std::vector<rt::Rectangle> repainted_;
   bool active_ = true;
 };
 

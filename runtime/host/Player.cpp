@@ -68,13 +68,13 @@ nlohmann::ordered_json dumpDisplayTree(const DisplayObject& root) {
 }
 
 Player::Player(HeadlessHost& host, Renderer& renderer, Argb background)
-    : host_(host), renderer_(renderer), background_(background) {}
+    : host_(host), renderer_(renderer), background_(background), painter_(renderer, background) {}
 
 bool Player::screenshot(const std::string& path) {
   Stage& stage = host_.stage();
   if (!frame_ || frame_->width() != stage.stageWidth() || frame_->height() != stage.stageHeight())
     frame_ = std::make_unique<BitmapData>(stage.stageWidth(), stage.stageHeight());
-  renderer_.renderFrame(stage, *frame_, background_);
+  painter_.update(stage, *frame_);
   return frame_->writePng(path);
 }
 

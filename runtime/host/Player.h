@@ -9,6 +9,7 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/host/PlayerScript.h"
+#include "runtime/render/FramePainter.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt {
@@ -24,7 +25,8 @@ class Player {
 
   // Runs the steps in order. Stops at the first file that cannot be written, with `error` saying which step.
   bool run(const std::vector<PlayerStep>& steps, std::string& error);
-  // Renders the stage as it stands now and writes it to a PNG.
+  // Brings the frame up to date with the stage as it stands now (repainting only what changed since the last
+  // screenshot) and writes it to a PNG.
   bool screenshot(const std::string& path);
   bool dump(const std::string& path);
 
@@ -34,6 +36,7 @@ class Player {
   HeadlessHost& host_;
   Renderer& renderer_;
   Argb background_;
+  FramePainter painter_;
   std::unique_ptr<BitmapData> frame_;  // kept between screenshots while the stage keeps its size
 };
 

@@ -132,17 +132,25 @@ void ArtPainter::paint(_cairo* cr, const ArtPrimitive& p, double alpha) {
       commandsPath(cr, p.path);
       fillAndStroke(cr, p, alpha);
       break;
-    case ArtPrimitive::Kind::Text: {
-      auto& layout = texts_[&p];
-      if (!layout) layout = std::make_unique<TextLayout>();
-      layout->set(p.text, TextStyle{p.fontFamily, p.fontSize, p.bold, p.align, p.textColor, p.width});
-      layout->paint(cr, p.x, p.y, alpha);
+    case ArtPrimitive::Kind::Text:
+      textLayout(p).paint(cr, p.x, p.y, alpha);
       break;
-    }
     case ArtPrimitive::Kind::Image:
       if (const BitmapData* bmp = picture(p.image)) paintPicture(cr, *bmp, {p.x, p.y, p.width, p.height}, true, alpha);
       break;
   }
+}
+
+const TextLayout& ArtPainter::textLayout(const ArtPrimitive& p) {
+  auto& layout = texts_[&p];
+  if (!layout) layout = std::make_unique<TextLayout>();
+  layout->set(p.text, TextStyle{p.fontFamily, p.fontSize, p.bold, p.align, p.textColor, p.width});
+  return *layout;
+}
+
+Rectangle ArtPainter::textInk(const ArtPrimitive& p) {
+  Rectangle ink = textLayout(p).inkBounds();
+  return {ink.x + p.x, ink.y + p.y, ink.width, ink.height};
 }
 
 void ArtPainter::paintPlaceholder(_cairo* cr, const Rectangle& box, const std::string& label) {

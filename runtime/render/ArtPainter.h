@@ -26,11 +26,16 @@ class ArtPainter {
   // The stand-in look of a symbol that has no art: a light box with an outline and the name in its top-left corner.
   void paintPlaceholder(_cairo* cr, const Rectangle& box, const std::string& label);
 
+  // Where a text primitive's glyphs may ink, in the primitive's space (laid out once, as for painting).
+  Rectangle textInk(const ArtPrimitive& p);
+
   // The decoded picture of a content path, or null when it cannot be read (reported once per file).
   const BitmapData* picture(const std::string& path);
   void paintPicture(_cairo* cr, const BitmapData& bmp, const Rectangle& box, bool smoothing, double alpha = 1);
 
  private:
+  const TextLayout& textLayout(const ArtPrimitive& p);
+
   std::string contentRoot_;
   std::unordered_map<std::string, std::shared_ptr<BitmapData>> pictures_;
   // Keyed by the primitive (definitions are immutable); a layout re-checks its text and style, so a key reused by

@@ -2,6 +2,7 @@
 // one BitmapData; changing its pixels shows in all of them at the next frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "runtime/DisplayObject.h"
@@ -15,17 +16,29 @@ class Bitmap : public DisplayObject {
       : data_(std::move(data)), smoothing_(smoothing) {}
 
   const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-  void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+  void setBitmapData(std::shared_ptr<BitmapData> data) {
+    if (data_ == data) return;
+    data_ = std::move(data);
+    invalidate();
+  }
   // Filters the picture when it is shown scaled or turned.
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool v) { smoothing_ = v; }
+  void setSmoothing(bool v) {
+    if (smoothing_ == v) return;
+    smoothing_ = v;
+    invalidate();
+  }
 
   Rectangle localContentBounds() const override;
   bool hitTestLocal(const Point& local) const override;
 
  private:
+  friend class Renderer;
+  friend class FramePainter;
   std::shared_ptr<BitmapData> data_;
   bool smoothing_;
+  // The pixels' version the frame painter last showed.
+  mutable std::uint64_t paintedVersion_ = 0;
 };
 
 }  // namespace rt

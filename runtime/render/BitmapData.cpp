@@ -74,8 +74,18 @@ const std::uint32_t* BitmapData::pixels() const {
   return row(0);
 }
 
+namespace {
+std::uint64_t allPixelChanges = 0;
+}
+
+std::uint64_t BitmapData::pixelChanges() {
+  return allPixelChanges;
+}
+
 void BitmapData::markDirty() {
   cairo_surface_mark_dirty(surface_);
+  ++version_;
+  ++allPixelChanges;
 }
 
 Argb BitmapData::getPixel32(int x, int y) const {
@@ -95,8 +105,22 @@ void BitmapData::fillRect(const Rectangle& area, Argb color) {
   Span xs = pixelSpan(area.x, area.width, width_), ys = pixelSpan(area.y, area.height, height_);
   if (xs.lo >= xs.hi || ys.lo >= ys.hi) return;
   cairo_surface_flush(surface_);
-  std::uint32_t p = premultiply(color);
-  for (int y = ys.lo; y < ys.hi; ++y) std::fill(row(y) + xs.lo, row(y) + xs.hi, p);
+  const std::uint32_t p = premultiply(color);
+  const std::size_t rowBytes = std::size_t(xs.hi - xs.lo) * 4;
+  const bool oneByte = (p & 0xFF) * 0x01010101u == p;
+  if (oneByte && rowBytes == std::size_t(stride_)) {
+    // Whole rows of one byte value (a clear to transparent or to white): one memset over the block.
+    std::memset(row(ys.lo), int(p & 0xFF), rowBytes * (ys.hi - ys.lo));
+  } else {
+    // One row filled, the others copied from it: a copy runs at the speed of memory, a fill of a 32-bit value
+    // does not always.
+    std::uint32_t* first = row(ys.lo) + xs.lo;
+    if (oneByte)
+      std::memset(first, int(p & 0xFF), rowBytes);
+    else
+      std::fill(first, first + (xs.hi - xs.lo), p);
+    for (int y = ys.lo + 1; y < ys.hi; ++y) std::memcpy(row(y) + xs.lo, first, rowBytes);
+  }
   markDirty();
 }
 
@@ -191,11 +215,13 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const std:
   cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
   cairo_destroy(cr);
+  markDirty();
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const std::optional<Rectangle>& clip,
                       bool smoothing) {
   Renderer::shared().draw(source, *this, matrix, clip, smoothing);
+  markDirty();
 }
 
 bool BitmapData::writePng(const std::string& path) const {

@@ -69,6 +69,12 @@ class BitmapData {
   int stride() const { return stride_; }
   void markDirty();
 
+  // Goes up with every change of the pixels (every writing call here, and markDirty), so that the frame painter
+  // sees a shown bitmap change.
+  std::uint64_t version() const { return version_; }
+  // Goes up with every change of any bitmap's pixels.
+  static std::uint64_t pixelChanges();
+
  private:
   std::uint32_t* row(int y);
   const std::uint32_t* row(int y) const;
@@ -77,6 +83,7 @@ class BitmapData {
   int height_;
   int stride_;
   _cairo_surface* surface_;
+  std::uint64_t version_ = 0;
 };
 
 // Premultiplied <-> straight conversions of one 0xAARRGGBB pixel, rounded to nearest.

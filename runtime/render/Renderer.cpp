@@ -26,6 +26,23 @@ bool drawable(const Matrix& m) {
   return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+// Stands for "anywhere": the footprint of what cannot be bounded (a matrix gone to infinity).
+const Rectangle EVERYWHERE{-1e9, -1e9, 2e9, 2e9};
+// Antialiased edges and filtered pictures reach into the pixels next to their box.
+constexpr double EDGE = 2;
+// How far past a repainted part the picture is painted before the part is copied out (see renderRegion).
+constexpr double REGION_MARGIN = 48;
+// Cairo's default miter limit: a mitred join reaches out at most this many half line widths.
+constexpr double MITER_REACH = 10;
+
+bool finite(const Rectangle& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+Rectangle inflated(const Rectangle& r, double by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
 // Whether the object's own content can take its alpha without a group: one mark, nothing painted over itself.
 bool paintsInOnePass(const DisplayObject& o, bool hasChildren) {
   if (hasChildren) return false;
@@ -62,8 +79,101 @@ void Renderer::renderFrame(const DisplayObject& root, BitmapData& target, Argb b
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   Pass pass;
   pass.clip = target.rect();
+  pass.shown = pass.clip;
   paintObject(cr, root, {}, pass, false);
   cairo_destroy(cr);
+}
+
+void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb background,
+                            const std::vector<Rectangle>& region,
+                            std::vector<std::weak_ptr<const DisplayObject>>* shownBitmaps) {
+  stats_ = {};
+  shownBitmaps_ = shownBitmaps;
+  inRegion_ = true;
+  regionExact_ = true;
+  for (const Rectangle& r : region) {
+    const Rectangle px = roundOut(r.intersection(target.rect()));
+    if (px.isEmpty()) continue;
+    // Cairo cuts what it samples and strokes to the extent of the picture painted, which changes the last pixels
+    // inside that edge a little (a filtered picture's taps, an outline's ends). So a wider part is painted on a
+    // picture of its own, and only the part asked for is copied into the frame: its pixels are those of a whole
+    // repaint, whose edges lie at the frame's edges.
+    const Rectangle wide = inflated(px, REGION_MARGIN).intersection(target.rect());
+    if (!scratch_ || scratch_->width() < wide.width || scratch_->height() < wide.height)
+      scratch_ = std::make_unique<BitmapData>(std::max(int(wide.width), scratch_ ? scratch_->width() : 1),
+                                              std::max(int(wide.height), scratch_ ? scratch_->height() : 1));
+    cairo_surface_t* part = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(scratch_->pixels())), CAIRO_FORMAT_ARGB32,
+        int(wide.width), int(wide.height), scratch_->stride());
+    cairo_t* cr = cairo_create(part);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setSourceArgb(cr, background);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Pass pass;
+    pass.clip = {0, 0, wide.width, wide.height};
+    pass.shown = {-wide.x, -wide.y, target.rect().width, target.rect().height};
+    pass.origin = {wide.x, wide.y};
+    pass.record = shownBitmaps != nullptr;
+    paintObject(cr, root, Matrix(1, 0, 0, 1, -wide.x, -wide.y), pass, false);
+    cairo_destroy(cr);
+    cairo_surface_destroy(part);
+    scratch_->markDirty();
+    target.copyPixels(*scratch_, {px.x - wide.x, px.y - wide.y, px.width, px.height}, {px.x, px.y});
+  }
+  shownBitmaps_ = nullptr;
+  inRegion_ = false;
+}
+
+Rectangle Renderer::footprint(const DisplayObject& o) {
+  auto parent = o.parent();
+  Rectangle out;
+  measure(o, parent ? parent->concatenatedMatrix() : Matrix(), EVERYWHERE, out);
+  return out;
+}
+
+void Renderer::measure(const DisplayObject& o, const Matrix& parentToTarget, Rectangle clip, Rectangle& out) {
+  // The same objects as paintObject reaches, bounded the same way; a group's area is not counted (it only cuts).
+  if (!o.visible() || o.alpha() <= 0) return;
+  const Matrix m = o.transformToParent().concatenated(parentToTarget);
+  if (!drawable(m)) return;
+  if (o.scrollRect()) {
+    const Rectangle window = m.transformRect(*o.scrollRect());
+    clip = clip.intersection(finite(window) ? roundOut(window) : EVERYWHERE);
+    if (clip.isEmpty()) return;
+  }
+  out = out.united(contentFootprint(o, m).intersection(clip));
+  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& child : container->children()) measure(*child, m, clip, out);
+}
+
+Rectangle Renderer::contentFootprint(const DisplayObject& o, const Matrix& m) {
+  const auto* bitmap = dynamic_cast<const Bitmap*>(&o);
+  const auto* text = bitmap ? nullptr : dynamic_cast<const TextField*>(&o);
+  const auto& art = o.art();
+  std::optional<Rectangle> placeholder;
+  if (!bitmap && !text && !art && o.symbol()) placeholder = o.declaredBounds();
+  if (bitmap ? !bitmap->bitmapData() : !text && !art && !placeholder) return {};
+  Rectangle local = o.localContentBounds();
+  if (placeholder) local = local.united(*placeholder);
+  if (text) {
+    // Glyphs may ink outside the text's box (a box smaller than its text is not cut).
+    local = local.united(text->layout().inkBounds());
+  } else if (art) {
+    // The art's box holds each outline to half its width; a mitred corner and a square end reach further.
+    double beyond = 0;
+    for (const ArtPrimitive& p : *art) {
+      if (p.kind == ArtPrimitive::Kind::Text) local = local.united(painter_.textInk(p));
+      if (!p.stroke) continue;
+      if (p.stroke->join == LineJoin::Miter) beyond = std::max(beyond, p.stroke->width * (MITER_REACH - 1) / 2);
+      if (p.stroke->cap == LineCap::Square) beyond = std::max(beyond, p.stroke->width * (M_SQRT2 - 1) / 2);
+    }
+    if (beyond > 0) local = inflated(local, beyond);
+  }
+  if (local.isEmpty()) return {};
+  const Rectangle r = m.transformRect(local);
+  if (!finite(r)) return EVERYWHERE;
+  return inflated(roundOut(r), EDGE);
 }
 
 void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matrix& matrix,
@@ -71,6 +181,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matri
   stats_ = {};
   Pass pass;
   pass.clip = clip ? target.rect().intersection(*clip) : target.rect();
+  pass.shown = pass.clip;
   pass.smoothing = smoothing;
   if (pass.clip.isEmpty()) return;
   cairo_t* cr = cairo_create(target.cairoSurface());
@@ -82,20 +193,28 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matri
 
 void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& parentToTarget, Pass pass, bool asSource) {
   ++stats_.objectsVisited;
+  // What the object shows anywhere in the frame is kept for the next region; an object that only lies outside
+  // this region keeps what it showed before.
+  auto showsNothing = [&] {
+    if (pass.record) o.paintedRect_ = {};
+  };
   Matrix m = parentToTarget;
   double alpha = 1;
   BlendMode blend = BlendMode::Normal;
   if (!asSource) {
-    if (!o.visible() || o.alpha() <= 0) return;
+    if (!o.visible() || o.alpha() <= 0) return showsNothing();
     m = o.transformToParent().concatenated(parentToTarget);
     alpha = std::min(1.0, o.alpha());
     blend = o.blendMode();
-    if (blend == BlendMode::Erase && pass.layers == 0) return;  // nothing to cut into
+    if (blend == BlendMode::Erase && pass.layers == 0) return showsNothing();  // nothing to cut into
   }
-  if (!drawable(m)) return;  // squashed flat: nothing shows, and Cairo refuses such a matrix
+  if (!drawable(m)) return showsNothing();  // squashed flat: nothing shows, and Cairo refuses such a matrix
 
   if (!asSource && o.scrollRect()) {
-    pass.clip = pass.clip.intersection(roundOut(m.transformRect(*o.scrollRect())));
+    const Rectangle window = roundOut(m.transformRect(*o.scrollRect()));
+    pass.clip = pass.clip.intersection(window);
+    pass.shown = pass.shown.intersection(window);
+    if (pass.shown.isEmpty()) return showsNothing();
     if (pass.clip.isEmpty()) return;
   }
   const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
@@ -109,11 +228,13 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
   Rectangle area;
   cairo_t* into = cr;
   if (group) {
-    area = roundOut(m.transformRect(o.getBounds(nullptr))).intersection(pass.clip);
+    const Rectangle bounds = roundOut(m.transformRect(o.getBounds(nullptr)));
+    area = bounds.intersection(pass.clip);
     if (area.isEmpty()) return;
     ++stats_.groups;
     into = beginGroup(area, int(pass.clip.right()), int(pass.clip.bottom()));
     pass.clip = area;
+    pass.shown = pass.shown.intersection(bounds);
     if (blend == BlendMode::Layer) ++pass.layers;
   } else {
     cairo_save(cr);
@@ -140,11 +261,28 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
   const auto& art = o.art();
   std::optional<Rectangle> placeholder;
   if (!bitmap && !text && !art && o.symbol()) placeholder = o.declaredBounds();
-  if (bitmap ? !bitmap->bitmapData() : !text && !art && !placeholder) return;
+  if (bitmap ? !bitmap->bitmapData() : !text && !art && !placeholder) {
+    if (pass.record) o.paintedRect_ = {};
+    return;
+  }
 
+  const Rectangle reach = contentFootprint(o, m);
+  if (pass.record) {
+    const Rectangle shows = reach.intersection(pass.shown);
+    o.paintedRect_ = shows.isEmpty()
+                         ? shows
+                         : Rectangle{shows.x + pass.origin.x, shows.y + pass.origin.y, shows.width, shows.height};
+    if (bitmap) {
+      bitmap->paintedVersion_ = bitmap->bitmapData()->version();
+      if (auto self = o.weak_from_this().lock(); self && shownBitmaps_)
+        shownBitmaps_->push_back(std::static_pointer_cast<const DisplayObject>(self));
+    }
+  }
+  // An object is skipped where its box lies outside what shows of the frame (whatever part is painted, so that
+  // a part and a whole repaint skip the same objects), and where all it may touch lies outside this part.
   Rectangle local = o.localContentBounds();
   if (placeholder) local = local.united(*placeholder);
-  if (!m.transformRect(local).intersects(pass.clip)) {
+  if (!m.transformRect(local).intersects(pass.shown) || !reach.intersects(pass.clip)) {
     ++stats_.objectsCulled;
     return;
   }
@@ -154,11 +292,17 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
   cairo_set_matrix(cr, &cm);
   if (bitmap) {
     const BitmapData& data = *bitmap->bitmapData();
+    notePicture(m, data.rect(), data, bitmap->smoothing() || pass.smoothing);
     painter_.paintPicture(cr, data, data.rect(), bitmap->smoothing() || pass.smoothing, alpha);
   } else if (text) {
     text->layout().paint(cr, 0, 0, alpha);
   } else if (art) {
-    for (const ArtPrimitive& p : *art) painter_.paint(cr, p, alpha);
+    for (const ArtPrimitive& p : *art) {
+      if (p.kind == ArtPrimitive::Kind::Image && inRegion_)
+        if (const BitmapData* picture = painter_.picture(p.image))
+          notePicture(m, {p.x, p.y, p.width, p.height}, *picture, true);
+      painter_.paint(cr, p, alpha);
+    }
   } else {
     painter_.paintPlaceholder(cr, *placeholder, o.symbol()->name);
   }
@@ -169,6 +313,17 @@ void Renderer::paintChildren(_cairo* cr, const DisplayObject& o, const Matrix& m
   const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
   if (!container) return;
   for (const auto& child : container->children()) paintObject(cr, *child, m, pass, false);
+}
+
+void Renderer::notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture, bool smoothing) {
+  if (!inRegion_ || !smoothing) return;
+  // The picture's pixels mapped onto whole target pixels one to one are copied, not filtered.
+  const double sx = box.width > 0 ? box.width / picture.width() : 1,
+               sy = box.height > 0 ? box.height / picture.height() : 1;
+  const double tx = m.tx + m.a * box.x + m.c * box.y, ty = m.ty + m.b * box.x + m.d * box.y;
+  const bool whole =
+      m.a * sx == 1 && m.d * sy == 1 && m.b == 0 && m.c == 0 && tx == std::round(tx) && ty == std::round(ty);
+  if (!whole) regionExact_ = false;
 }
 
 _cairo* Renderer::beginGroup(const Rectangle& area, int width, int height) {

@@ -34,6 +34,21 @@ class Renderer {
   // by its own transform, so a root that is not at the origin is drawn where it stands.
   void renderFrame(const DisplayObject& root, BitmapData& target, Argb background = 0xFFFFFFFF);
 
+  // Repaints the part `region` (target pixels, the union of its rectangles) of a frame of `root` painted before:
+  // cleared to `background` there, then the tree painted over it, so that the region holds what renderFrame
+  // would paint there. With `shownBitmaps`, the pass keeps where each object it reaches shows (for
+  // the next region's old bounds) and adds the bitmaps it reaches to the list.
+  void renderRegion(const DisplayObject& root, BitmapData& target, Argb background,
+                    const std::vector<Rectangle>& region,
+                    std::vector<std::weak_ptr<const DisplayObject>>* shownBitmaps = nullptr);
+  // The target pixels that painting `o` and its descendants now may touch, in its topmost ancestor's pixels (the
+  // scroll windows above it are not counted, so it may be more).
+  Rectangle footprint(const DisplayObject& o);
+  // Whether the last renderRegion is sure to hold the pixels of a whole repaint. It is not when it painted a
+  // filtered picture scaled, turned or off whole pixels: Cairo samples such a picture according to the extent of
+  // what it paints, so the last bits of its pixels may differ; the caller then repaints the whole frame.
+  bool lastRegionExact() const { return regionExact_; }
+
   // Paints `source` in its own space, mapped by `matrix`, over what `target` holds, only inside `clip` (target
   // pixels) when given. The source's own matrix, alpha, visibility, blend mode and scroll window are ignored; its
   // descendants' all apply. `smoothing` filters every bitmap in the source when it is scaled or turned.
@@ -54,13 +69,19 @@ class Renderer {
  private:
   struct Group;
   struct Pass {
-    Rectangle clip;  // what may still be painted, in target pixels
-    int layers = 0;  // layer ancestors on the way down
+    Rectangle clip;   // what may still be painted, in target pixels
+    Rectangle shown;  // what the scroll windows and groups above let show, whatever the region painted
+    int layers = 0;   // layer ancestors on the way down
     bool smoothing = false;
+    bool record = false;  // keep where each object shows
+    Point origin;         // where the painted part's top-left pixel lies in the frame
   };
 
   void paintObject(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, Pass pass, bool asSource);
   void paintContent(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, const Pass& pass, double alpha);
+  // The target pixels that painting the object's own content under `m` may touch (empty when it draws nothing).
+  Rectangle contentFootprint(const DisplayObject& o, const Matrix& m);
+  void measure(const DisplayObject& o, const Matrix& parentToTarget, Rectangle clip, Rectangle& out);
   void paintChildren(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, const Pass& pass);
   // A transparent surface of the target's size, kept for reuse at this nesting depth, cleared inside `area`.
   _cairo* beginGroup(const Rectangle& area, int width, int height);
@@ -70,6 +91,12 @@ class Renderer {
   std::vector<std::unique_ptr<Group>> groups_;
   int groupDepth_ = 0;
   Stats stats_;
+  std::vector<std::weak_ptr<const DisplayObject>>* shownBitmaps_ = nullptr;
+  std::unique_ptr<BitmapData> scratch_;
+  bool inRegion_ = false;
+  bool regionExact_ = true;
+  void notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture,
+                   bool smoothing);  // where a region is painted before it is copied into the frame
 };
 
 }  // namespace rt

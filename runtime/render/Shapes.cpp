@@ -26,6 +26,7 @@ Drawing::Drawing() : drawn_(std::make_shared<std::vector<ArtPrimitive>>()) {
 void Drawing::fillRect(const Rectangle& box, Argb fill) {
   drawn_->push_back(filledShape(ArtPrimitive::Kind::Rect, box, fill));
   lineOpen_ = false;
+  invalidate();
 }
 
 void Drawing::moveTo(const Point& pt) {
@@ -39,6 +40,7 @@ void Drawing::moveTo(const Point& pt) {
   line.path.push_back(start);
   drawn_->push_back(std::move(line));
   lineOpen_ = true;
+  invalidate();
 }
 
 void Drawing::lineTo(const Point& pt) {
@@ -48,11 +50,13 @@ void Drawing::lineTo(const Point& pt) {
   step.pts[0] = pt.x;
   step.pts[1] = pt.y;
   drawn_->back().path.push_back(step);
+  invalidate();
 }
 
 void Drawing::clear() {
   drawn_->clear();
   lineOpen_ = false;
+  invalidate();
 }
 
 }  // namespace rt

@@ -18,17 +18,17 @@ class TextField : public DisplayObject {
   ~TextField() override;
 
   const std::string& text() const { return text_; }
-  void setText(std::string t) { text_ = std::move(t); }
+  void setText(std::string t);
   double fontSize() const { return style_.fontSize; }
-  void setFontSize(double px) { style_.fontSize = px; }
+  void setFontSize(double px);
   Argb textColor() const { return style_.color; }
-  void setTextColor(Argb c) { style_.color = c; }
+  void setTextColor(Argb c);
   bool bold() const { return style_.bold; }
-  void setBold(bool b) { style_.bold = b; }
+  void setBold(bool b);
   TextAlign align() const { return style_.align; }
-  void setAlign(TextAlign a) { style_.align = a; }
+  void setAlign(TextAlign a);
   const std::string& fontFamily() const { return style_.fontFamily; }
-  void setFontFamily(std::string f) { style_.fontFamily = std::move(f); }
+  void setFontFamily(std::string f);
 
   // The box in content space (0 for either side: the text's own size on that side). Unlike width(), which
   // scales the object, this sizes the box the text wraps in.
@@ -43,6 +43,8 @@ class TextField : public DisplayObject {
   bool hitTestLocal(const Point& local) const override;
 
  private:
+  void setStyle(const TextStyle& style);
+
   std::string text_;
   TextStyle style_;  // its width is the box width
   double boxHeight_ = 0;

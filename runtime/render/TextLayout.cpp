@@ -58,8 +58,10 @@ void TextLayout::set(const std::string& text, const TextStyle& style) {
   pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
   pango_layout_set_alignment(layout_, pangoAlignment(style.align));
   pango_layout_set_text(layout_, text.c_str(), int(text.size()));
-  PangoRectangle logical;
-  pango_layout_get_extents(layout_, nullptr, &logical);
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout_, &ink, &logical);
+  ink_ = {double(ink.x) / PANGO_SCALE, double(ink.y) / PANGO_SCALE, double(ink.width) / PANGO_SCALE,
+          double(ink.height) / PANGO_SCALE};
   width_ = double(logical.x + logical.width) / PANGO_SCALE;
   height_ = double(logical.y + logical.height) / PANGO_SCALE;
   ++layoutCount_;

@@ -38,6 +38,8 @@ class TextLayout {
   // Size of the inked lines' logical box, in pixels.
   double width() const { return width_; }
   double height() const { return height_; }
+  // The box the glyphs' ink covers, from the layout's top-left corner; it may reach outside the logical box.
+  const Rectangle& inkBounds() const { return ink_; }
   // Characters no installed font could show (drawn as boxes); 0 when every script has a font.
   int unknownGlyphCount() const;
   // How many times this text has been laid out (a change of text or style each time).
@@ -53,6 +55,7 @@ class TextLayout {
   TextStyle style_;
   double width_ = 0;
   double height_ = 0;
+  Rectangle ink_;
   int layoutCount_ = 0;
 };
 

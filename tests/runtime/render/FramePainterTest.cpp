@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Library.h"
+#include "runtime/MovieClip.h"
+#include "runtime/TestSupport.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/render/Bitmap.h"
+#include "runtime/render/BitmapData.h"
+#include "runtime/render/FramePainter.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Shapes.h"
+#include "runtime/render/TextField.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr int W = 160;
+constexpr int H = 100;
+constexpr Argb WHITE = 0xFFFFFFFF;
+constexpr Argb RED = 0xFFFF0000;
+constexpr Argb BLUE = 0xFF0000FF;
+constexpr Argb GREEN = 0xFF00FF00;
+constexpr Argb TAN = 0xFFD2B48C;
+
+std::shared_ptr<Sprite> box(double x, double y, double w, double h, Argb color) {
+  return makeShape({filledShape(ArtPrimitive::Kind::Rect, {x, y, w, h}, color)});
+}
+
+// A still hall under everything: a floor and a row of exhibits.
+void stillHall(Stage& stage) {
+  stage.addChild(box(0, 60, W, 40, TAN));
+  for (int i = 0; i < 8; ++i) stage.addChild(box(4 + i * 20, 10 + (i % 3) * 12, 14, 30, i % 2 ? BLUE : GREEN));
+}
+
+// Pixels of `a` and `b` that differ.
+int differing(const BitmapData& a, const BitmapData& b) {
+  int n = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) n += a.getPixel32(x, y) != b.getPixel32(x, y);
+  return n;
+}
+
+// The stage painted whole, by a renderer of its own.
+std::unique_ptr<BitmapData> wholeFrame(Stage& stage) {
+  auto full = std::make_unique<BitmapData>(W, H);
+  Renderer().renderFrame(stage, *full, WHITE);
+  return full;
+}
+
+class FramePainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Library::instance().reset();
+    Library::instance().setContentRoot(rt::testing::fixturesRoot());
+    ASSERT_TRUE(Library::instance().loadSymbols("symbols.json"));
+  }
+  void TearDown() override { Library::instance().reset(); }
+
+  HeadlessHost host{W, H};
+  Renderer renderer;
+  FramePainter painter{renderer, WHITE};
+  BitmapData frame{W, H};
+};
+
+// A scene and a change made to it through the runtime's API. The change runs twice, so that a change repaints
+// after a region repaint as well as after a whole one.
+struct Scene {
+  const char* what;
+  std::function<std::function<void()>(Stage&)> build;
+};
+
+}  // namespace
+
+TEST_F(FramePainterTest, ARegionRepaintGivesThePixelsOfAWholeRepaint) {
+  const Scene scenes[] = {
+      {"a box dragged over a still hall",
+       [](Stage& s) {
+         stillHall(s);
+         auto held = box(0, 0, 20, 24, RED);
+         held->setX(30);
+         held->setY(40);
+         s.addChild(held);
+         return [held] {
+           held->setX(held->x() + 17.5);
+           held->setY(held->y() - 6.25);
+         };
+       }},
+      {"a lamp moving in a night veil (erase inside a layer)",
+       [](Stage& s) {
+         stillHall(s);
+         auto veil = makeObject<Sprite>();
+         veil->setBlendMode(BlendMode::Layer);
+         veil->addChild(box(0, 0, W, H, 0x80000020));
+         ArtPrimitive light = filledShape(ArtPrimitive::Kind::Ellipse, {0, 0, 26, 26}, 0xFFFFFFFF);
+         auto lamp = makeShape({light});
+         lamp->setBlendMode(BlendMode::Erase);
+         lamp->setX(20);
+         lamp->setY(30);
+         veil->addChild(lamp);
+         s.addChild(veil);
+         return [lamp] { lamp->setX(lamp->x() + 23); };
+       }},
+      {"a scroll window shifting its content",
+       [](Stage& s) {
+         stillHall(s);
+         auto window = makeObject<Sprite>();
+         window->setX(30);
+         window->setY(20);
+         window->setScrollRect(Rectangle{0, 0, 60, 40});
+         for (int i = 0; i < 6; ++i) window->addChild(box(i * 25.0, 5 + i * 3.0, 18, 18, i % 2 ? RED : BLUE));
+         s.addChild(window);
+         return [window] {
+           Rectangle r = *window->scrollRect();
+           r.x += 13;
+           window->setScrollRect(r);
+         };
+       }},
+      {"a translucent group fading",
+       [](Stage& s) {
+         stillHall(s);
+         auto group = makeObject<Sprite>();
+         group->addChild(box(40, 20, 30, 30, RED));
+         group->addChild(box(55, 35, 30, 30, BLUE));  // overlaps: the group needs its own surface
+         group->setAlpha(0.7);
+         s.addChild(group);
+         return [group] { group->setAlpha(group->alpha() - 0.25); };
+       }},
+      {"a text changing",
+       [](Stage& s) {
+         stillHall(s);
+         auto text = makeObject<TextField>("Hall", 12, 0xFF202020);
+         text->setX(20);
+         text->setY(44);
+         s.addChild(text);
+         return [text] { text->setText(text->text() == "Hall" ? "Toy hall" : "Hall"); };
+       }},
+      {"a text inking past its small box",
+       [](Stage& s) {
+         stillHall(s);
+         auto text = makeObject<TextField>("Wide words", 14, 0xFF202020);
+         text->setBoxSize(20, 6);
+         text->setX(30);
+         text->setY(46);
+         s.addChild(text);
+         return [text] { text->setTextColor(text->textColor() == 0xFF202020 ? RED : 0xFF202020); };
+       }},
+      {"a clip going to another frame",
+       [](Stage& s) {
+         stillHall(s);
+         auto room = Library::instance().createAs<MovieClip>("test.Room");
+         room->stop();
+         room->setScaleX(0.4);
+         room->setScaleY(0.4);
+         room->setX(20);
+         room->setY(30);
+         s.addChild(room);
+         return [room] { room->gotoAndStop(room->currentFrame() % 4 + 1); };
+       }},
+      {"an object removed",
+       [](Stage& s) {
+         stillHall(s);
+         auto parcel = box(50, 50, 25, 20, RED);
+         s.addChild(parcel);
+         return [&s, parcel] {
+           if (parcel->parent())
+             s.removeChild(parcel);
+           else
+             s.addChildAt(parcel, 3);
+         };
+       }},
+      {"an object raised above the others",
+       [](Stage& s) {
+         stillHall(s);
+         auto low = box(20, 20, 30, 30, RED);
+         s.addChildAt(low, 1);
+         return [&s, low] { s.setChildIndex(low, s.getChildIndex(low.get()) == 1 ? s.numChildren() - 1 : 1); };
+       }},
+      {"an object hidden and shown",
+       [](Stage& s) {
+         stillHall(s);
+         auto sign = box(70, 5, 30, 12, RED);
+         s.addChild(sign);
+         return [sign] { sign->setVisible(!sign->visible()); };
+       }},
+      {"a turned shape with a thick mitred outline",
+       [](Stage& s) {
+         stillHall(s);
+         ArtPrimitive star;
+         star.kind = ArtPrimitive::Kind::Polygon;
+         star.points = {{0, -9}, {2, -2}, {9, 0}, {2, 2}, {0, 9}, {-2, 2}, {-9, 0}, {-2, -2}};
+         star.fill = GREEN;
+         star.stroke = Stroke{RED, 3, LineCap::Butt, LineJoin::Miter};
+         auto shape = makeShape({star});
+         shape->setX(60);
+         shape->setY(40);
+         s.addChild(shape);
+         return [shape] { shape->setRotation(shape->rotation() + 20); };
+       }},
+      {"a preview picture drawn into (a camera)",
+       [](Stage& s) {
+         stillHall(s);
+         auto pixels = std::make_shared<BitmapData>(40, 30, 0xFF404040);
+         auto preview = makeObject<Bitmap>(pixels);
+         preview->setX(90);
+         preview->setY(12);
+         preview->setScaleX(1.3);
+         s.addChild(preview);
+         auto scene = box(0, 0, 12, 12, GREEN);
+         return [pixels, scene] {
+           scene->setX(scene->x() + 7);
+           pixels->fillRect(pixels->rect(), 0xFF404040);
+           pixels->draw(*scene, Matrix(1, 0, 0, 1, scene->x(), 5));
+         };
+       }},
+      {"dust brushed away from a picture (a dig site)",
+       [](Stage& s) {
+         stillHall(s);
+         auto dust = std::make_shared<BitmapData>(50, 30, 0xE0A08060);
+         auto shown = makeObject<Bitmap>(dust);
+         shown->setX(40);
+         shown->setY(50);
+         s.addChild(shown);
+         auto brush = std::make_shared<BitmapData>(10, 10, 0xFF000000);
+         auto at = std::make_shared<double>(0);
+         return [dust, brush, at] {
+           dust->clearWhereAlphaAbove(*brush, 0, {*at, 8});
+           *at += 12;
+         };
+       }},
+      {"a drawing growing under a finger (an erase mask)",
+       [](Stage& s) {
+         stillHall(s);
+         auto cover = makeObject<Sprite>();
+         cover->setBlendMode(BlendMode::Layer);
+         cover->addChild(box(30, 30, 80, 40, 0xFF806040));
+         auto mask = makeObject<Drawing>();
+         mask->setBlendMode(BlendMode::Erase);
+         mask->lineStyle(Stroke{0xFF000000, 8});
+         mask->moveTo({35, 40});
+         cover->addChild(mask);
+         s.addChild(cover);
+         auto x = std::make_shared<double>(35);
+         return [mask, x] {
+           *x += 15;
+           mask->lineTo({*x, 40 + (int(*x) % 2) * 10.0});
+         };
+       }},
+      {"one picture shown twice",
+       [](Stage& s) {
+         stillHall(s);
+         auto pixels = std::make_shared<BitmapData>(12, 12, 0xFF00A0A0);
+         auto left = makeObject<Bitmap>(pixels);
+         left->setX(10);
+         left->setY(70);
+         auto right = makeObject<Bitmap>(pixels);
+         right->setX(130);
+         right->setY(70);
+         s.addChild(left);
+         s.addChild(right);
+         return [pixels] { pixels->setPixel32(5, 5, pixels->getPixel32(5, 5) == RED ? BLUE : RED); };
+       }},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    HeadlessHost sceneHost(W, H);
+    Stage& stage = sceneHost.stage();
+    std::function<void()> change = scene.build(stage);
+    FramePainter scenePainter(renderer, WHITE);
+    BitmapData shown(W, H);
+    scenePainter.update(stage, shown);
+    ASSERT_TRUE(scenePainter.lastWasFull());
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      change();
+      const std::vector<Rectangle> region = scenePainter.update(stage, shown);
+      EXPECT_FALSE(region.empty()) << "the change was not seen";
+      EXPECT_FALSE(scenePainter.lastWasFull()) << "a small change repainted the whole frame";
+      EXPECT_EQ(differing(shown, *wholeFrame(stage)), 0);
+      EXPECT_TRUE(scenePainter.update(stage, shown).empty()) << "a frame with no change repainted";
+    }
+  }
+}
+
+// What cannot be bounded, or covers most of the frame, repaints it whole; the pixels are right either way.
+TEST_F(FramePainterTest, ChangesThatCannotBeBoundedRepaintTheWholeFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(Stage&, Sprite& hall)> change;
+  };
+  const Case cases[] = {
+      {"the stage itself moving", [](Stage& s, Sprite&) { s.setX(3); }},
+      {"a sideways scroll of the whole hall", [](Stage&, Sprite& hall) { hall.setX(hall.x() - 40); }},
+      {"a smoothed picture shown scaled changing its pixels (filtered, so a part cannot be proven)",
+       [](Stage& s, Sprite&) {
+         auto bitmap = std::dynamic_pointer_cast<Bitmap>(s.getChildAt(s.numChildren() - 1));
+         bitmap->bitmapData()->setPixel32(3, 3, RED);
+       }},
+      {"every exhibit moving at once",
+       [](Stage&, Sprite& hall) {
+         for (int i = 1; i < hall.numChildren(); ++i) hall.getChildAt(i)->setY(hall.getChildAt(i)->y() + 9);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessHost sceneHost(W, H);
+    Stage& stage = sceneHost.stage();
+    auto hall = makeObject<Sprite>();
+    hall->addChild(box(0, 0, W * 2, H, TAN));
+    for (int i = 0; i < 12; ++i) hall->addChild(box(i * 25.0, 20, 15, 60, i % 2 ? RED : BLUE));
+    stage.addChild(hall);
+    auto picture = makeObject<Bitmap>(std::make_shared<BitmapData>(20, 20, 0xFF2080C0), true);
+    picture->setX(100.5);
+    picture->setScaleY(0.8);
+    stage.addChild(picture);
+    FramePainter scenePainter(renderer, WHITE);
+    BitmapData shown(W, H);
+    scenePainter.update(stage, shown);
+    c.change(stage, *hall);
+    const std::vector<Rectangle> region = scenePainter.update(stage, shown);
+    EXPECT_FALSE(region.empty());
+    EXPECT_TRUE(scenePainter.lastWasFull());
+    EXPECT_EQ(differing(shown, *wholeFrame(stage)), 0);
+  }
+}
+
+TEST_F(FramePainterTest, ANewSizeOrAnotherPainterRepaintsEverything) {
+  stillHall(host.stage());
+  painter.update(host.stage(), frame);
+  EXPECT_TRUE(painter.update(host.stage(), frame).empty());
+
+  // Another painter of the same stage took the changes: this one cannot know them and repaints all.
+  FramePainter other(renderer, WHITE);
+  BitmapData otherFrame(W, H);
+  other.update(host.stage(), otherFrame);
+  host.stage().getChildAt(1)->setX(50);
+  other.update(host.stage(), otherFrame);
+  EXPECT_FALSE(painter.update(host.stage(), frame).empty());
+  EXPECT_TRUE(painter.lastWasFull());
+  EXPECT_EQ(differing(frame, *wholeFrame(host.stage())), 0);
+
+  host.stage().setSize(W / 2, H);
+  BitmapData narrow(W / 2, H);
+  painter.update(host.stage(), narrow);
+  EXPECT_TRUE(painter.lastWasFull());
+}
+
+// The game steps frames and the host paints after each; a tween that runs for a while and then stops must be
+// painted while it runs and cost nothing after.
+TEST_F(FramePainterTest, AStillScreenCostsNothingOnceItsAnimationEnds) {
+  stillHall(host.stage());
+  auto ball = box(0, 0, 10, 10, RED);
+  host.stage().addChild(ball);
+  int painted = 0, idle = 0;
+  for (int f = 0; f < 40; ++f) {
+    if (f < 20) ball->setX(f * 3.0);  // what a tween does each frame
+    host.step();
+    if (painter.update(host.stage(), frame).empty())
+      ++idle;
+    else
+      ++painted;
+  }
+  EXPECT_EQ(painted, 20);
+  EXPECT_EQ(idle, 20);
+  EXPECT_EQ(differing(frame, *wholeFrame(host.stage())), 0);
+}
