@@ -4,7 +4,6 @@
 
 #include "game/events/ExEvent.h"
 #include "game/events/Messages.h"
-#include "game/ui/clothesstore/Cloth.h"
 #include "runtime/Library.h"
 
 namespace ui::gygm {
