@@ -771,17 +771,6 @@ def key(bounds, metal="#d8b040"):
     return art
 
 
-def clothes_stand():
-    wood, _ = HALL["wyfx"]
-    art = [rect(-96, -306, 192, 12, wood, stroke(OUTLINE, 3)), rect(-90, -294, 12, 294, wood, stroke(OUTLINE, 2)),
-           rect(78, -294, 12, 294, wood, stroke(OUTLINE, 2)), rect(-100, -12, 200, 12, wood, stroke(OUTLINE, 2)),
-           rect(-78, -130, 156, 10, "#8a6a4a", stroke(OUTLINE, 2))]
-    for x in (-48, 0, 48):
-        art.append(path(f"M {x} -300 q 8 -4 8 -12 q 0 -8 -8 -8 M {x} -300 v 10 l -24 24 h 48 z", None,
-                        stroke("#505050", 4)))
-    misc("wyfx", "YiJia", (-100, -320, 200, 320), art, "Clothes stand", 0, -60)
-
-
 def jail():
     art = [rect(-300, -520, 600, 40, "#505058", stroke(OUTLINE, 3)), rect(-300, -40, 600, 40, "#505058",
                                                                           stroke(OUTLINE, 3)),
@@ -878,20 +867,6 @@ def tall_torch():
     misc("shiqi", "HuoBa2", (-35, -300, 70, 300), art, "Torch", 0, -40)
 
 
-def fur_mannequin(cls, fur):
-    """A stone-age figure on a stand, dressed in a fur."""
-    art = [rect(-60, -20, 120, 20, "#7a6a58", stroke(OUTLINE, 2)), rect(-6, -120, 12, 100, "#6a5030"),
-           ellipse(-30, -370, 60, 66, "#c89a70", stroke(OUTLINE, 2)),
-           path("M -30 -340 q 30 -40 60 0 q -6 -22 -30 -26 q -24 4 -30 26 z", "#4a3020"),
-           rect(-10, -306, 20, 14, "#c89a70"),
-           path("M -52 -292 h 104 l 14 150 q -66 22 -132 0 z", fur, stroke(OUTLINE, 3)),
-           path("M -40 -260 l 10 10 M 20 -230 l 12 8 M -20 -190 l 10 10 M 30 -180 l 8 10", None,
-                stroke("#5a3a1a", 3)),
-           rect(-64, -292, 16, 110, "#c89a70", stroke(OUTLINE, 2)), rect(48, -292, 16, 110, "#c89a70",
-                                                                       stroke(OUTLINE, 2))]
-    misc("shiqi", cls, (-80, -380, 160, 380), art, "Mannequin", 0, -70)
-
-
 def railing():
     art = [rect(-160, 0, 320, 20, "#c9a24a", stroke(OUTLINE, 3)), rect(-160, 180, 320, 20, "#8a6a3a",
                                                                        stroke(OUTLINE, 3))]
@@ -915,7 +890,6 @@ for cls in ("FloorLamp1", "FloorLamp2"):
 for cls in ("Lamp1", "Lamp2", "Lamp3", "Lamp4"):
     ceiling_lamp("wyfx", cls, (-60, 0, 120, 200), BRASS, "Chandelier", style="chandelier")
 misc("wyfx", "Key1", (-45, -40, 90, 40), key((-45, -40, 90, 40)), "Key", 0, -66)
-clothes_stand()
 jail()
 
 # Age of sail: the galley (stove, jars, fish, bread), the chart, the keys, lanterns and chests.
@@ -936,8 +910,6 @@ for cls in ("Lamp1", "Lamp2"):
 
 # Stone age, ancient civilisations, empire.
 tall_torch()
-fur_mannequin("Model1", "#9a6a3a")
-fur_mannequin("Model2", "#b08a5a")
 ceiling_lamp("guWenMing", "Lamp1", (-55, 0, 110, 190), BRASS, "Oil lamp", style="oil")
 railing()
 
