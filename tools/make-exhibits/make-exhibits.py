@@ -9,6 +9,8 @@ import json
 import math
 import os
 
+from art import INK, OUTLINE, PAPER, ellipse, num, path, poly, rect, rrect, stroke, text
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "symbols")
 
 # Each hall's frame wood (dark) and trim (light), from its wall colours.
@@ -22,62 +24,6 @@ HALL = {
     "gygm": ("#505060", "#d0d0d4"),
     "aiji": ("#7a5c3e", "#c4b4a3"),  # the Egyptian lamp hangs in the prehistoric hall
 }
-PAPER = "#fbf5e6"
-INK = "#2a2420"
-OUTLINE = "#3a3028"
-
-
-def num(v):
-    v = round(float(v), 4)
-    return int(v) if v == int(v) else v
-
-
-def stroke(color=OUTLINE, width=3):
-    return {"color": color, "width": width}
-
-
-def rect(x, y, w, h, fill, line=None):
-    a = {"type": "rect", "x": num(x), "y": num(y), "width": num(w), "height": num(h)}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def rrect(x, y, w, h, r, fill, line=None):
-    a = rect(x, y, w, h, fill, line)
-    a["type"] = "roundRect"
-    a["radius"] = num(r)
-    return a
-
-
-def ellipse(x, y, w, h, fill, line=None):
-    a = rect(x, y, w, h, fill, line)
-    a["type"] = "ellipse"
-    return a
-
-
-def poly(points, fill, line=None):
-    a = {"type": "polygon", "points": [[num(x), num(y)] for x, y in points], "fill": fill}
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def path(d, fill=None, line=None):
-    a = {"type": "path", "d": d}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def text(x, y, w, h, words, size, color=INK, bold=True):
-    return {"type": "text", "x": num(x), "y": num(y), "width": num(w), "height": num(h), "text": words,
-            "fontSize": size, "bold": bold, "align": "center", "color": color}
-
 
 SYMBOLS = {"boards": {}, "props": {}, "misc": {}}
 
@@ -844,17 +790,6 @@ def stage():
     misc("wyfx", "WuTai", (-360, -220, 720, 220), art, "Stage", 0, -20, size=34)
 
 
-def key(bounds, metal="#d8b040"):
-    bx, by, bw, bh = bounds
-    cy = by + bh * 0.4
-    art = [ellipse(bx + 2, cy - bh * 0.35, bh * 0.7, bh * 0.7, metal, stroke(OUTLINE, 3)),
-           ellipse(bx + 2 + bh * 0.22, cy - bh * 0.13, bh * 0.26, bh * 0.26, "#fbf5e6", stroke(OUTLINE, 2)),
-           rect(bx + bh * 0.66, cy - 4, bw - bh * 0.7 - 2, 8, metal, stroke(OUTLINE, 2)),
-           rect(bx + bw - 20, cy + 2, 8, 12, metal, stroke(OUTLINE, 1)), rect(bx + bw - 34, cy + 2, 8, 9, metal,
-                                                                           stroke(OUTLINE, 1))]
-    return art
-
-
 def clothes_stand():
     wood, _ = HALL["wyfx"]
     art = [rect(-96, -306, 192, 12, wood, stroke(OUTLINE, 3)), rect(-90, -294, 12, 294, wood, stroke(OUTLINE, 2)),
@@ -864,18 +799,6 @@ def clothes_stand():
         art.append(path(f"M {x} -300 q 8 -4 8 -12 q 0 -8 -8 -8 M {x} -300 v 10 l -24 24 h 48 z", None,
                         stroke("#505050", 4)))
     misc("wyfx", "YiJia", (-100, -320, 200, 320), art, "Clothes stand", 0, -60)
-
-
-def jail():
-    art = [rect(-300, -520, 600, 40, "#505058", stroke(OUTLINE, 3)), rect(-300, -40, 600, 40, "#505058",
-                                                                          stroke(OUTLINE, 3)),
-           rect(-290, -480, 580, 440, "#30303a")]
-    for x in range(-270, 290, 45):
-        art.append(rect(x - 6, -480, 12, 440, "#8a8a94", stroke(OUTLINE, 2)))
-    art += [rect(-290, -300, 580, 16, "#6a6a74", stroke(OUTLINE, 2)),
-            rrect(-34, -270, 68, 80, 8, "#c9a24a", stroke(OUTLINE, 3)), ellipse(-9, -250, 18, 18, "#303030"),
-            rect(-4, -236, 8, 24, "#303030")]
-    misc("wyfx", "Jail", (-300, -520, 600, 520), art, "Jail", 0, -140, size=34)
 
 
 def stove():
@@ -994,15 +917,13 @@ standing_lamp("gygm", "FloorLamp1", (-30, -240, 60, 240), "#e8d8a0")
 gears()
 pack_desk()
 
-# Renaissance: the stage, candle chandeliers and standard lamps, the key, the clothes stand and the jail.
+# Renaissance: the stage, candle chandeliers and standard lamps and the clothes stand.
 stage()
 for cls in ("FloorLamp1", "FloorLamp2"):
     standing_lamp("wyfx", cls, (-40, -300, 80, 300), "#c8b070")
 for cls in ("Lamp1", "Lamp2", "Lamp3", "Lamp4"):
     ceiling_lamp("wyfx", cls, (-60, 0, 120, 200), BRASS, "Chandelier", style="chandelier")
-misc("wyfx", "Key1", (-45, -40, 90, 40), key((-45, -40, 90, 40)), "Key", 0, -66)
 clothes_stand()
-jail()
 
 # Age of sail: the galley (stove, jars, fish, bread), the chart, the keys, lanterns and chests.
 stove()
