@@ -31,6 +31,12 @@ bool SoundBackend::hasLibrarySound(const std::string& id) const {
   return std::any_of(libraries_.begin(), libraries_.end(), [&](auto& l) { return l->find(id) != nullptr; });
 }
 
+std::optional<double> SoundBackend::lengthMs(const std::string& id) const {
+  for (auto it = libraries_.rbegin(); it != libraries_.rend(); ++it)
+    if (auto* f = (*it)->find(id)) return audioDurationMs(*f);
+  return std::nullopt;
+}
+
 PlayResult SoundBackend::play(const SoundSource& source, const PlayOptions& options, PassCallback onPass) {
   std::filesystem::path file;
   if (source.kind == SoundSource::Kind::Library) {

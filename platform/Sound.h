@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ class SoundBackend : public rt::FrameScheduler {
   // Library ids resolve in the newest library first.
   void addLibrary(std::shared_ptr<const SoundLibrary> library);
   bool hasLibrarySound(const std::string& id) const;
+  // How long one pass of a library sound lasts, in ms; none when the sound is not found or its length unreadable.
+  std::optional<double> lengthMs(const std::string& id) const;
 
   PlayResult play(const SoundSource& source, const PlayOptions& options, PassCallback onPass = {});
   virtual void setVolume(ChannelId channel, double volume) = 0;

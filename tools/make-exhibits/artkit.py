@@ -1,6 +1,7 @@
 """The drawing primitives of the stand-in art generators: each returns one art entry of the content format, its
 numbers written with at most four decimals."""
 
+PAPER = "#fbf5e6"
 INK = "#2a2420"
 OUTLINE = "#3a3028"
 

@@ -9,7 +9,7 @@ import json
 import math
 import os
 
-from artkit import INK, OUTLINE, ellipse, num, path, poly, rect, rrect, stroke, text
+from artkit import INK, OUTLINE, PAPER, ellipse, num, path, poly, rect, rrect, stroke, text
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "symbols")
 
@@ -24,8 +24,6 @@ HALL = {
     "gygm": ("#505060", "#d0d0d4"),
     "aiji": ("#7a5c3e", "#c4b4a3"),  # the Egyptian lamp hangs in the prehistoric hall
 }
-PAPER = "#fbf5e6"
-
 
 SYMBOLS = {"boards": {}, "props": {}, "misc": {}}
 
@@ -760,27 +758,6 @@ def gears():
     misc("gygm", "ChiLun", (-120, -120, 240, 240), gear_art, "Gears", 40, -96)
 
 
-def key(bounds, metal="#d8b040"):
-    bx, by, bw, bh = bounds
-    cy = by + bh * 0.4
-    art = [ellipse(bx + 2, cy - bh * 0.35, bh * 0.7, bh * 0.7, metal, stroke(OUTLINE, 3)),
-           ellipse(bx + 2 + bh * 0.22, cy - bh * 0.13, bh * 0.26, bh * 0.26, "#fbf5e6", stroke(OUTLINE, 2)),
-           rect(bx + bh * 0.66, cy - 4, bw - bh * 0.7 - 2, 8, metal, stroke(OUTLINE, 2)),
-           rect(bx + bw - 20, cy + 2, 8, 12, metal, stroke(OUTLINE, 1)), rect(bx + bw - 34, cy + 2, 8, 9, metal,
-                                                                           stroke(OUTLINE, 1))]
-    return art
-
-
-def jail():
-    art = [rect(-300, -520, 600, 40, "#505058", stroke(OUTLINE, 3)), rect(-300, -40, 600, 40, "#505058",
-                                                                          stroke(OUTLINE, 3)),
-           rect(-290, -480, 580, 440, "#30303a")]
-    for x in range(-270, 290, 45):
-        art.append(rect(x - 6, -480, 12, 440, "#8a8a94", stroke(OUTLINE, 2)))
-    art += [rect(-290, -300, 580, 16, "#6a6a74", stroke(OUTLINE, 2)),
-            rrect(-34, -270, 68, 80, 8, "#c9a24a", stroke(OUTLINE, 3)), ellipse(-9, -250, 18, 18, "#303030"),
-            rect(-4, -236, 8, 24, "#303030")]
-    misc("wyfx", "Jail", (-300, -520, 600, 520), art, "Jail", 0, -140, size=34)
 
 
 def stove():
@@ -884,13 +861,11 @@ for cls in ("Lamp1", "Lamp5", "Lamp6"):
 standing_lamp("gygm", "FloorLamp1", (-30, -240, 60, 240), "#e8d8a0")
 gears()
 
-# Renaissance: candle chandeliers and standard lamps, the key, the clothes stand and the jail.
+# Renaissance: candle chandeliers and standard lamps.
 for cls in ("FloorLamp1", "FloorLamp2"):
     standing_lamp("wyfx", cls, (-40, -300, 80, 300), "#c8b070")
 for cls in ("Lamp1", "Lamp2", "Lamp3", "Lamp4"):
     ceiling_lamp("wyfx", cls, (-60, 0, 120, 200), BRASS, "Chandelier", style="chandelier")
-misc("wyfx", "Key1", (-45, -40, 90, 40), key((-45, -40, 90, 40)), "Key", 0, -66)
-jail()
 
 # Age of sail: the galley (stove, jars, fish, bread), the chart, the keys, lanterns and chests.
 stove()
