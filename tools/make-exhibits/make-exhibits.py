@@ -797,21 +797,6 @@ def lantern(pkg, cls, bounds, metal, words="Lantern"):
     misc(pkg, cls, bounds, art, words, 0, by + bh - 26)
 
 
-def gears():
-    """Two gears that mesh, on a wall plate."""
-    gear_art = []
-    for cx, cy, r, teeth, color in ((-38, -30, 70, 10, "#9a9aa4"), (62, 52, 46, 8, "#c9a24a")):
-        pts = []
-        for i in range(teeth * 2):
-            a = math.pi * i / teeth
-            rr = r if i % 2 == 0 else r * 0.8
-            for da in (-0.12, 0.12):
-                pts.append((cx + rr * math.cos(a + da), cy + rr * math.sin(a + da)))
-        gear_art += [poly(pts, color, stroke(OUTLINE, 3)),
-                     ellipse(cx - r * 0.28, cy - r * 0.28, r * 0.56, r * 0.56, "#505060", stroke(OUTLINE, 2))]
-    misc("gygm", "ChiLun", (-120, -120, 240, 240), gear_art, "Gears", 40, -96)
-
-
 def pack_desk():
     art = [rect(-170, -150, 340, 22, "#8a6a4a", stroke(OUTLINE, 3)),
            rect(-160, -128, 22, 128, "#6a4a30", stroke(OUTLINE, 2)), rect(138, -128, 22, 128, "#6a4a30",
@@ -878,16 +863,6 @@ def jail():
     misc("wyfx", "Jail", (-300, -520, 600, 520), art, "Jail", 0, -140, size=34)
 
 
-def stove():
-    art = [rrect(-90, -180, 180, 180, 14, "#8a4a30", stroke(OUTLINE, 3)),
-           rect(-20, -220, 40, 44, "#5a5a60", stroke(OUTLINE, 2)),
-           rrect(-60, -140, 120, 80, 40, "#2a1a14", stroke(OUTLINE, 2)),
-           path("M -30 -62 q -6 -40 20 -60 q -4 24 14 30 q 10 -20 6 -36 q 24 24 20 66 z", "#f08020"),
-           path("M -14 -62 q 0 -24 12 -34 q 2 14 12 18 q 6 6 2 16 z", "#ffe060"),
-           rect(-90, -40, 180, 12, "#6a3a20")]
-    misc("hhsd", "HuoLu", (-100, -220, 200, 220), art, "Stove", 0, -20)
-
-
 def jar(cls, color, band):
     art = [path("M -24 -116 h 48 v 14 q 30 18 30 50 q 0 46 -30 50 h -48 q -30 -4 -30 -50 q 0 -32 30 -50 z", color,
                 stroke(OUTLINE, 3)),
@@ -934,24 +909,6 @@ def key_board():
     misc("hhsd", "KeyView", (-100, -75, 200, 150), art, "Keys", 0, 48)
 
 
-def chest(cls, bounds, words, locked=False):
-    bx, by, bw, bh = bounds
-    lid = by + bh * 0.38
-    art = [rect(bx + 6, lid, bw - 12, bh - (lid - by), "#8a5a2a", stroke(OUTLINE, 3)),
-           path(f"M {num(bx + 6)} {num(lid)} v {num(-bh * 0.12)} q {num((bw - 12) / 2)} {num(-bh * 0.3)} "
-                f"{num(bw - 12)} 0 v {num(bh * 0.12)} z", "#a06a34", stroke(OUTLINE, 3)),
-           rect(bx + 6, lid - 6, bw - 12, 12, BRASS, stroke(OUTLINE, 2)),
-           rect(bx + bw * 0.2, by + bh * 0.14, 14, bh * 0.86, BRASS, stroke(OUTLINE, 1)),
-           rect(bx + bw * 0.8 - 14, by + bh * 0.14, 14, bh * 0.86, BRASS, stroke(OUTLINE, 1))]
-    if locked:
-        art += [path(f"M -16 {num(lid + 8)} v -18 q 16 -26 32 0 v 18", None, stroke("#707078", 7)),
-                rrect(-24, lid + 4, 48, 40, 6, "#c0c0c8", stroke(OUTLINE, 3)), ellipse(-5, lid + 14, 10, 10, "#303030"),
-                rect(-2, lid + 20, 4, 14, "#303030")]
-    else:
-        art += [rrect(-16, lid - 8, 32, 30, 4, BRASS, stroke(OUTLINE, 2)), ellipse(-4, lid, 8, 8, "#303030")]
-    misc("hhsd", cls, bounds, art, words, 0, by + bh - 34)
-
-
 def tall_torch():
     art = [poly([(-10, -230), (10, -230), (6, 0), (-6, 0)], "#7a5030", stroke(OUTLINE, 2)),
            ellipse(-30, -14, 60, 14, "#8a8070", stroke(OUTLINE, 2)),
@@ -991,7 +948,6 @@ for cls in ("NormalLamp1", "NormalLamp2", "Lamp4"):
 for cls in ("Lamp1", "Lamp5", "Lamp6"):
     wall_lamp("gygm", cls, (-50, -80, 100, 160), IRON)
 standing_lamp("gygm", "FloorLamp1", (-30, -240, 60, 240), "#e8d8a0")
-gears()
 pack_desk()
 
 # Renaissance: the stage, candle chandeliers and standard lamps, the key, the clothes stand and the jail.
@@ -1004,8 +960,7 @@ misc("wyfx", "Key1", (-45, -40, 90, 40), key((-45, -40, 90, 40)), "Key", 0, -66)
 clothes_stand()
 jail()
 
-# Age of sail: the galley (stove, jars, fish, bread), the chart, the keys, lanterns and chests.
-stove()
+# Age of sail: the galley (jars, fish, bread), the chart, the keys and the lanterns.
 jar("TaoGuan1", "#b06a3a", "#e8d8b0")
 jar("TaoGuan2", "#8a7a5a", "#3a5a6a")
 jar("TaoGuan3", "#a0503a", "#f0c060")
@@ -1014,9 +969,6 @@ bread_basket()
 notice_board()
 key_board()
 standing_lamp("hhsd", "FloorLamp", (-40, -300, 80, 300), "#2f6670", lantern=True)
-chest("TreasureBoxWithLocker", (-130, -200, 260, 200), "Locked chest", locked=True)
-chest("TreasureBox1", (-110, -170, 220, 170), "Treasure chest")
-chest("TreasureBox2", (-110, -170, 220, 170), "Treasure chest")
 for cls in ("Lamp1", "Lamp2"):
     lantern("hhsd", cls, (-50, -80, 100, 160), "#2f4a50")
 
