@@ -90,7 +90,7 @@ def child(symbol, name=None, x=0, y=0, frames=None, keyframes=None, **more):
     for k, v in more.items():
         c[k] = num(v)
     if keyframes:
-        c["keyframes"] = keyframes
+        c["keyframes"] = [{k: v if k == "frame" else num(v) for k, v in key.items()} for key in keyframes]
     return c
 
 

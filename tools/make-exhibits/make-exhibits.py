@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the stand-in art of the info boards, the tap props and the hall furniture that has no play of its own
-(lamps, jars, chests, railings ...): content/symbols/ex_boards.json, ex_props.json and ex_misc.json.
+(lamps, jars, railings ...): content/symbols/ex_boards.json, ex_props.json and ex_misc.json.
 
 Each exhibit is drawn as a simple picture of the thing it stands for, in its hall's colours, with a short English
 caption (its child "caption", which the game keeps upright). Run from anywhere; the files are rewritten whole.
@@ -704,7 +704,7 @@ def write(group, filename):
 
 
 # ---- Hall furniture without play of its own -----------------------------------------------------------------
-# Lamps, jars, chests, railings and the like that the hall tables place: each is one frame of art, drawn inside
+# Lamps, jars, railings and the like that the hall tables place: each is one frame of art, drawn inside
 # its declared box, with its caption. Symbols whose exhibits gain play later keep these boxes and this look.
 
 def misc(pkg, cls, bounds, art, words, cap_x, cap_y, size=30):
