@@ -50,7 +50,12 @@ void TBox::onCreated() {
 void TBox::showTreasures() {
   auto h = holder();
   if (h) h->setVisible(true);
-  if (auto glitter = lights()) glitter->setVisible(h && h.get() != this && h->numChildren() > 0);
+  if (auto glitter = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(lights())) {
+    glitter->setVisible(h && h.get() != this && h->numChildren() > 0);
+    // The glitter lies over the treasures: a finger reaching for one must find it.
+    glitter->setMouseEnabled(false);
+    glitter->setMouseChildren(false);
+  }
 }
 
 void TBox::onTap(const rt::Point&) {

@@ -61,6 +61,9 @@ struct Sail : ExhibitScreen {
     h.g.host.touchDown(id, at.x, at.y);
     frames(1);
     if (pressed) pressed();
+    // a first short move makes the press a drag (an object that waits to see one), the second carries it off
+    h.g.host.touchMove(id, at.x - 30, at.y);
+    frames(1);
     h.g.host.touchMove(id, 700, 900);
     frames(1);
     h.g.host.touchUp(id, 700, 900);
@@ -284,7 +287,7 @@ TEST(TreasureBox2Test, AnObjectTakenWhileItRisesStaysUnderTheFinger) {
   ASSERT_TRUE(s.chest);
   for (int guard = 0; guard < 8 && s.chest->setsLeft() > 0; ++guard)
     s.takeAway(s.inside().back(), {}, s.inside().size() == 1 ? 0 : 2);
-  // The last set came in two frames ago: part of the way up, the grapes' top above the rim.
+  // The last set came in three frames ago: part of the way up, the grapes' top above the rim.
   auto grape = s.inside().back();
   ASSERT_EQ(kindOf(grape), "ui.hhsd.Grape");
   ASSERT_GT(grape->y(), TreasureBox2::SETS[2][2].y + 20);
@@ -427,6 +430,18 @@ TEST(TBoxTest, UnlockedItOpensRestsOpenAndShutsAndOpensWithATap) {
   s.frames(20);
   EXPECT_TRUE(box->isOpen());
   EXPECT_TRUE(box->holder()->visible());
+
+  // Emptied, it opens with no glitter.
+  for (int guard = 0; guard < 4 && box->holder()->numChildren() > 0; ++guard)
+    s.takeAway(box->holder()->getChildAt(box->holder()->numChildren() - 1));
+  ASSERT_EQ(box->holder()->numChildren(), 0);
+  s.tapOn(*box, {0, 30});
+  s.frames(20);
+  s.tapOn(*box, {0, 30});
+  s.frames(20);
+  EXPECT_TRUE(box->isOpen());
+  ASSERT_TRUE(box->lights());
+  EXPECT_FALSE(box->lights()->visible());
 }
 
 TEST(TBoxTest, OpenItTakesWhatFitsItsBoundsOntoItsFloor) {
