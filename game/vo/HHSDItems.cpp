@@ -28,7 +28,7 @@ const std::array<ItemRecord, 35> HHSDItems::ITEMS = {{
     {.x = 4532, .y = 775, .n = "", .c = "ui.hhsd.FloorLamp", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 4532, 775)},
     {.x = 5151, .y = 775, .n = "", .c = "ui.hhsd.FloorLamp", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 5151, 775)},
     {.x = 2945, .y = 45.65, .n = "", .c = "ui.diguo.FeiChong", .isStatic = false, .isTop = false, .m = rt::Matrix(-0.4751739501953125, 0.2173309326171875, -0.2173309326171875, -0.4751739501953125, 2945, 45.65)},
-    {.x = 2454, .y = 905, .n = "", .c = "ui.hhsd.TreasureBoxWithLocker", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2454, 905)},
+    {.x = 2800, .y = 905, .n = "", .c = "ui.hhsd.TreasureBoxWithLocker", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 2800, 905)},
     {.x = 3596, .y = 905, .n = "", .c = "ui.hhsd.TreasureBox1", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 3596, 905)},
     {.x = 4718, .y = 905, .n = "", .c = "ui.hhsd.TreasureBox2", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 4718, 905)},
     {.x = 4432, .y = 805, .n = "", .c = "ui.hhsd.VJZL", .isStatic = false, .isTop = false, .m = rt::Matrix(1, 0, 0, 1, 4432, 805)},

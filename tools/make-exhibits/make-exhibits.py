@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the stand-in art of the info boards, the tap props and the hall furniture that has no play of its own
-(lamps, jars, chests, railings ...): content/symbols/ex_boards.json, ex_props.json and ex_misc.json.
+(lamps, jars, railings ...): content/symbols/ex_boards.json, ex_props.json and ex_misc.json.
 
 Each exhibit is drawn as a simple picture of the thing it stands for, in its hall's colours, with a short English
 caption (its child "caption", which the game keeps upright). Run from anywhere; the files are rewritten whole.
@@ -650,7 +650,7 @@ def write(group, filename):
 
 
 # ---- Hall furniture without play of its own -----------------------------------------------------------------
-# Lamps, jars, chests, railings and the like that the hall tables place: each is one frame of art, drawn inside
+# Lamps, jars, railings and the like that the hall tables place: each is one frame of art, drawn inside
 # its declared box, with its caption. Symbols whose exhibits gain play later keep these boxes and this look.
 
 def misc(pkg, cls, bounds, art, words, cap_x, cap_y, size=30):
@@ -743,31 +743,6 @@ def lantern(pkg, cls, bounds, metal, words="Lantern"):
     misc(pkg, cls, bounds, art, words, 0, by + bh - 26)
 
 
-def gears():
-    """Two gears that mesh, on a wall plate."""
-    gear_art = []
-    for cx, cy, r, teeth, color in ((-38, -30, 70, 10, "#9a9aa4"), (62, 52, 46, 8, "#c9a24a")):
-        pts = []
-        for i in range(teeth * 2):
-            a = math.pi * i / teeth
-            rr = r if i % 2 == 0 else r * 0.8
-            for da in (-0.12, 0.12):
-                pts.append((cx + rr * math.cos(a + da), cy + rr * math.sin(a + da)))
-        gear_art += [poly(pts, color, stroke(OUTLINE, 3)),
-                     ellipse(cx - r * 0.28, cy - r * 0.28, r * 0.56, r * 0.56, "#505060", stroke(OUTLINE, 2))]
-    misc("gygm", "ChiLun", (-120, -120, 240, 240), gear_art, "Gears", 40, -96)
-
-
-
-
-def stove():
-    art = [rrect(-90, -180, 180, 180, 14, "#8a4a30", stroke(OUTLINE, 3)),
-           rect(-20, -220, 40, 44, "#5a5a60", stroke(OUTLINE, 2)),
-           rrect(-60, -140, 120, 80, 40, "#2a1a14", stroke(OUTLINE, 2)),
-           path("M -30 -62 q -6 -40 20 -60 q -4 24 14 30 q 10 -20 6 -36 q 24 24 20 66 z", "#f08020"),
-           path("M -14 -62 q 0 -24 12 -34 q 2 14 12 18 q 6 6 2 16 z", "#ffe060"),
-           rect(-90, -40, 180, 12, "#6a3a20")]
-    misc("hhsd", "HuoLu", (-100, -220, 200, 220), art, "Stove", 0, -20)
 
 
 def jar(cls, color, band):
@@ -816,24 +791,6 @@ def key_board():
     misc("hhsd", "KeyView", (-100, -75, 200, 150), art, "Keys", 0, 48)
 
 
-def chest(cls, bounds, words, locked=False):
-    bx, by, bw, bh = bounds
-    lid = by + bh * 0.38
-    art = [rect(bx + 6, lid, bw - 12, bh - (lid - by), "#8a5a2a", stroke(OUTLINE, 3)),
-           path(f"M {num(bx + 6)} {num(lid)} v {num(-bh * 0.12)} q {num((bw - 12) / 2)} {num(-bh * 0.3)} "
-                f"{num(bw - 12)} 0 v {num(bh * 0.12)} z", "#a06a34", stroke(OUTLINE, 3)),
-           rect(bx + 6, lid - 6, bw - 12, 12, BRASS, stroke(OUTLINE, 2)),
-           rect(bx + bw * 0.2, by + bh * 0.14, 14, bh * 0.86, BRASS, stroke(OUTLINE, 1)),
-           rect(bx + bw * 0.8 - 14, by + bh * 0.14, 14, bh * 0.86, BRASS, stroke(OUTLINE, 1))]
-    if locked:
-        art += [path(f"M -16 {num(lid + 8)} v -18 q 16 -26 32 0 v 18", None, stroke("#707078", 7)),
-                rrect(-24, lid + 4, 48, 40, 6, "#c0c0c8", stroke(OUTLINE, 3)), ellipse(-5, lid + 14, 10, 10, "#303030"),
-                rect(-2, lid + 20, 4, 14, "#303030")]
-    else:
-        art += [rrect(-16, lid - 8, 32, 30, 4, BRASS, stroke(OUTLINE, 2)), ellipse(-4, lid, 8, 8, "#303030")]
-    misc("hhsd", cls, bounds, art, words, 0, by + bh - 34)
-
-
 def tall_torch():
     art = [poly([(-10, -230), (10, -230), (6, 0), (-6, 0)], "#7a5030", stroke(OUTLINE, 2)),
            ellipse(-30, -14, 60, 14, "#8a8070", stroke(OUTLINE, 2)),
@@ -859,7 +816,6 @@ for cls in ("NormalLamp1", "NormalLamp2", "Lamp4"):
 for cls in ("Lamp1", "Lamp5", "Lamp6"):
     wall_lamp("gygm", cls, (-50, -80, 100, 160), IRON)
 standing_lamp("gygm", "FloorLamp1", (-30, -240, 60, 240), "#e8d8a0")
-gears()
 
 # Renaissance: candle chandeliers and standard lamps.
 for cls in ("FloorLamp1", "FloorLamp2"):
@@ -867,8 +823,7 @@ for cls in ("FloorLamp1", "FloorLamp2"):
 for cls in ("Lamp1", "Lamp2", "Lamp3", "Lamp4"):
     ceiling_lamp("wyfx", cls, (-60, 0, 120, 200), BRASS, "Chandelier", style="chandelier")
 
-# Age of sail: the galley (stove, jars, fish, bread), the chart, the keys, lanterns and chests.
-stove()
+# Age of sail: the galley (jars, fish, bread), the chart, the keys and the lanterns.
 jar("TaoGuan1", "#b06a3a", "#e8d8b0")
 jar("TaoGuan2", "#8a7a5a", "#3a5a6a")
 jar("TaoGuan3", "#a0503a", "#f0c060")
@@ -877,9 +832,6 @@ bread_basket()
 notice_board()
 key_board()
 standing_lamp("hhsd", "FloorLamp", (-40, -300, 80, 300), "#2f6670", lantern=True)
-chest("TreasureBoxWithLocker", (-130, -200, 260, 200), "Locked chest", locked=True)
-chest("TreasureBox1", (-110, -170, 220, 170), "Treasure chest")
-chest("TreasureBox2", (-110, -170, 220, 170), "Treasure chest")
 for cls in ("Lamp1", "Lamp2"):
     lantern("hhsd", cls, (-50, -80, 100, 160), "#2f4a50")
 
