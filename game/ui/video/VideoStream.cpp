@@ -40,10 +40,15 @@ void VideoView::showPicture(const platform::PixelBuffer& picture) {
   if (picture.empty() || picture.pixels.size() < std::size_t(picture.width) * std::size_t(picture.height) * 4) return;
   auto data = bitmap_->bitmapData();
   if (!data || data->width() != picture.width || data->height() != picture.height) {
+    // A picture of a new size gets a bitmap of its own, made with its data, so its bounds are known from the start.
     data = std::make_shared<rt::BitmapData>(picture.width, picture.height);
-    bitmap_->setBitmapData(data);
-    bitmap_->setScaleX(WIDTH / picture.width);
-    bitmap_->setScaleY(HEIGHT / picture.height);
+    auto fresh = rt::makeObject<rt::Bitmap>(data, true);
+    fresh->setName("picture");
+    fresh->setScaleX(WIDTH / picture.width);
+    fresh->setScaleY(HEIGHT / picture.height);
+    removeChild(bitmap_);
+    bitmap_ = fresh;
+    addChild(bitmap_);
   }
   // Through the bitmap's own pixel calls, so that whatever watches the bitmap for changes sees this one.
   const std::uint8_t* p = picture.pixels.data();

@@ -3,6 +3,7 @@
 // given back when it ends.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/ui/video/VideoStream.h"
 #include "game/ui/video/VideoSupport.h"
 #include "runtime/render/BitmapData.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 
@@ -122,6 +124,21 @@ TEST(IntroMovie, PlaysADownloadedVideoIntoItsBitmapAndCompletesOnce) {
   for (int y = 0; y < 180; y += 6)
     for (int x = 0; x < 320; x += 6) changed += h.picture()->getPixel32(x, y) != early->getPixel32(x, y);
   EXPECT_GT(changed, 10);
+
+  // And it is what the screen shows: each picture pixel covers 6 x 6 screen pixels of the 1920 x 1080 screen.
+  auto shot = std::make_unique<rt::BitmapData>(1920, 1080, 0xFF000000);
+  rt::Renderer::shared().renderFrame(h.g.host.stage(), *shot);
+  const auto now = h.picture();
+  int matching = 0, probes = 0;
+  for (int y = 20; y < 180; y += 40)
+    for (int x = 20; x < 320; x += 40, ++probes) {
+      const rt::Argb want = now->getPixel32(x, y), got = shot->getPixel32(x * 6 + 3, y * 6 + 3);
+      bool near = true;
+      for (int shift : {0, 8, 16})
+        near = near && std::abs(int((want >> shift) & 0xFF) - int((got >> shift) & 0xFF)) < 40;
+      matching += near;
+    }
+  EXPECT_GT(matching, probes * 3 / 4);
 
   // The clip is 2 s of 12 pictures a second: every picture shows, then the end comes 1.5 s after the last.
   h.stepUntil([&] { return !h.player->stream()->isOpen() || h.player->stream()->framesShown() >= 24; });
