@@ -24,6 +24,7 @@
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/Store.h"
 #include "game/ui/stores/HallTable.h"
+#include "game/ui/video/IntroMovie.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
 #include "game/vo/RewardData.h"
@@ -147,6 +148,13 @@ void GameApp::onCreated() {
 
   selectLayer_ = layer(me, "selectLayer");
   view_ = layer(selectLayer_, "view");
+  // The hall intro player, hidden: no hall of this game starts a video, so its end only hides it again.
+  auto intro = ui::video::IntroMovie::getInstance();
+  intro->setVisible(false);
+  me->addChild(intro);
+  intro->addEventListener(events::msg::MOVIE_COMPLETE, [intro = std::weak_ptr<rt::DisplayObject>(intro)](rt::Event&) {
+    if (auto player = intro.lock()) player->setVisible(false);
+  });
   curtainLayer_ = layer(me, "curtainLayer");
   curtain_ = ui::ZhuanChang::getInstance();
   curtainLayer_->addChild(curtain_);

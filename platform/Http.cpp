@@ -39,7 +39,10 @@ struct HttpClient::Transfer {
   Callback callback;
   std::string body;
   std::size_t maxBytes = 0;
+  std::size_t received = 0;
+  std::function<bool(const char*, std::size_t)> onChunk;
   bool tooLarge = false;
+  bool chunkRefused = false;
   char errorText[CURL_ERROR_SIZE] = {};
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -49,9 +52,14 @@ struct HttpClient::Transfer {
 std::size_t HttpClient::onData(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   std::size_t n = size * count;
-  if (t->body.size() + n > t->maxBytes) {
+  if (t->received + n > t->maxBytes) {
     t->tooLarge = true;
     return 0;  // aborts the transfer with CURLE_WRITE_ERROR
+  }
+  t->received += n;
+  if (t->onChunk) {
+    if (!t->onChunk(data, n)) t->chunkRefused = true;
+    return t->chunkRefused ? 0 : n;
   }
   t->body.append(data, n);
   return n;
@@ -120,6 +128,7 @@ HttpClient::RequestId HttpClient::get(const std::string& url, Callback callback,
   if (!t->easy || !multi_) return refuse(HttpError::Other, "could not start a transfer");
   t->callback = std::move(callback);
   t->maxBytes = o.maxBytes;
+  t->onChunk = o.onChunk;
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -187,7 +196,9 @@ void HttpClient::advance(double) {
         r.error = HttpError::Status;
         r.message = "HTTP status " + std::to_string(status);
       } else if (r.error != HttpError::None) {
-        r.message = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+        r.message = t.chunkRefused   ? "the receiver refused the data"
+                    : t.errorText[0] ? t.errorText
+                                     : curl_easy_strerror(code);
       }
       if (r.ok()) r.body = std::move(t.body);
       curl_multi_remove_handle(m, t.easy);

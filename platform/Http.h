@@ -34,6 +34,9 @@ struct HttpOptions {
   long totalTimeoutMs = 15000;
   std::size_t maxBytes = 4 * 1024 * 1024;
   bool headOnly = false;  // HEAD instead of GET (network probes)
+  // When set, each arriving chunk goes here instead of into the reply's body (downloads into a file); false
+  // from it ends the transfer with HttpError::Other. maxBytes still caps what arrives.
+  std::function<bool(const char* data, std::size_t size)> onChunk;
 };
 
 class HttpClient : public rt::FrameScheduler {

@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-wqy-microhei
   nlohmann-json3-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
+  libavformat-dev libavcodec-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth espeak-ng sox libsox-fmt-mp3 ca-certificates
 )

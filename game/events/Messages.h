@@ -40,5 +40,8 @@ inline constexpr const char* ZHUAN_CHANG_COMPLETE = "ZhuanChangComplete";
 // One-shot effects.
 inline constexpr const char* MASK_COMPLETE = "MaskComplete";
 inline constexpr const char* BOMB_COMPLETE = "BombComplete";
+// The hall intro video and its wait panel, sent on themselves.
+inline constexpr const char* MOVIE_COMPLETE = "MovieComplete";  // the video ended or was skipped
+inline constexpr const char* NETWORK_OK = "NetworkOK";          // the wait panel found the network
 
 }  // namespace events::msg

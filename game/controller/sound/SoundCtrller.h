@@ -68,6 +68,8 @@ class SoundCtrller : public std::enable_shared_from_this<SoundCtrller> {
   // The music volume heard now; setting changes the music level and applies it at once.
   double bgVolume() const;
   void setBgVolume(double v);
+  // The music level that setBgVolume last set, whatever mutes it now.
+  double bgLevel() const { return bgVolume_; }
   // The effect volume heard now; setting changes the effect level and applies it to every kept effect.
   double fxVolume() const;
   void setFxVolume(double v);
