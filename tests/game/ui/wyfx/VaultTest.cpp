@@ -45,6 +45,12 @@ struct Vault : ExhibitScreen {
     door = jail->door();
   }
   std::shared_ptr<DoorLocker> dial(int n) { return door->dial(n); }
+  // Somewhere inside the vault: on a shelf, in a holder, or held by its door.
+  bool inVault(const std::shared_ptr<rt::DisplayObject>& obj) const {
+    for (auto p = obj->parent(); p; p = p->parent())
+      if (p.get() == jail.get()) return true;
+    return false;
+  }
   // A point of dial n's own space on the screen.
   rt::Point onDial(int n, const rt::Point& p) { return dial(n)->localToGlobal(p); }
   rt::Point knobAt(int n, double angleDeg, double radius) {
@@ -309,7 +315,7 @@ TEST(JailTest, TheKeyIsTakenOnlyByTheOpenDoorsLockUnder100Px) {
       EXPECT_FALSE(k->parent()) << "used up";
       EXPECT_TRUE(controller::sound::SoundCtrller::getInstance()->isOwnedPlaying(s.jail.get(), Jail::UNLOCK_FX));
     } else {
-      EXPECT_TRUE(s.h.placedInHall(k)) << "left on the floor";
+      EXPECT_FALSE(s.inVault(k)) << "left to the hall (its floor, or a stand in front)";
     }
   }
   Vault s;
@@ -429,7 +435,7 @@ TEST(JailTest, AnObjectGoesOntoTheFirstShelfBelowItsPoint) {
     crate->bottomOffset = c.bottomOffset;
     s.dropAt(crate, *s.jail, c.p);
     if (c.holder < 0) {
-      EXPECT_TRUE(s.h.placedInHall(crate));
+      EXPECT_FALSE(s.inVault(crate)) << "left to the hall (its floor, or a stand in front)";
       continue;
     }
     ASSERT_EQ(crate->parent(), s.jail->holder(c.holder));
