@@ -174,16 +174,22 @@ class Soak {
     for (int n = 1; n <= ui::PersonPanel::PERSON_COUNT; ++n) {
       auto person = ui::PersonPanel::getInstance()->getPerson(n);
       if (!person) continue;
-      // A hall keeps the characters that it has culled off the display in its records.
+      // A hall keeps the characters that it has culled off the display in its records. Each hall remembers where
+      // the child left a character there, so several halls may record one character, each once.
       int records = 0;
+      bool twice = false;
       for (const auto& key : GameApp::bookKeys())
-        if (auto* row = game()->storeInfo(key); row && row->view)
-          for (const auto& info : row->view->sceneItems()) records += info->view == person;
+        if (auto* row = game()->storeInfo(key); row && row->view) {
+          int here = 0;
+          for (const auto& info : row->view->sceneItems()) here += info->view == person;
+          records += here;
+          twice = twice || here > 1;
+        }
       bool inPlace = false;
       for (std::shared_ptr<rt::DisplayObject> o = person; o; o = o->parent())
         inPlace = inPlace || halls.count(o.get()) || o.get() == g.host.stagePtr().get();
       const std::string who = "character " + std::to_string(n) + " ";
-      if (records > 1) out.push_back(who + "is recorded by " + std::to_string(records) + " halls");
+      if (twice) out.push_back(who + "is recorded twice by one hall");
       if (!person->parent()) {
         if (records == 0) out.push_back(who + "is nowhere: off the display and in no hall's records");
       } else if (!inPlace) {
