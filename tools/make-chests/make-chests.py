@@ -9,11 +9,13 @@ child "caption", which the game keeps upright). Run from anywhere; the file is r
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "make-exhibits"))
+from artkit import INK, OUTLINE, ellipse, num, path, poly, rect, rrect, stroke, text  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "symbols", "ex_chests.json")
 
-OUTLINE = "#3a3028"
-INK = "#2a2420"
 WOOD = "#8a5a2a"
 WOOD_LIGHT = "#a87038"
 WOOD_DARK = "#4a2c14"
@@ -22,58 +24,6 @@ IRON = "#4a4a52"
 STEEL = "#9a9aa4"
 
 SYMBOLS = {}
-
-
-def num(v):
-    v = round(float(v), 4)
-    return int(v) if v == int(v) else v
-
-
-def stroke(color=OUTLINE, width=3):
-    return {"color": color, "width": width}
-
-
-def rect(x, y, w, h, fill, line=None):
-    a = {"type": "rect", "x": num(x), "y": num(y), "width": num(w), "height": num(h)}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def rrect(x, y, w, h, r, fill, line=None):
-    a = rect(x, y, w, h, fill, line)
-    a["type"] = "roundRect"
-    a["radius"] = num(r)
-    return a
-
-
-def ellipse(x, y, w, h, fill, line=None):
-    a = rect(x, y, w, h, fill, line)
-    a["type"] = "ellipse"
-    return a
-
-
-def poly(points, fill, line=None):
-    a = {"type": "polygon", "points": [[num(x), num(y)] for x, y in points], "fill": fill}
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def path(d, fill=None, line=None):
-    a = {"type": "path", "d": d}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
-    return a
-
-
-def text(x, y, w, h, words, size, color=INK, bold=True):
-    return {"type": "text", "x": num(x), "y": num(y), "width": num(w), "height": num(h), "text": words,
-            "fontSize": size, "bold": bold, "align": "center", "color": color}
 
 
 def child(symbol, name=None, x=0, y=0, frames=None, keyframes=None, **more):

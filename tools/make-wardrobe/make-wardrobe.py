@@ -9,6 +9,10 @@ Each exhibit has its caption as the child "caption". Run it from anywhere; it re
 import importlib.util
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "make-exhibits"))
+from artkit import path  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "content", "symbols")
@@ -44,15 +48,6 @@ def rect(x, y, w, h, fill, line=None, radius=None):
 def ellipse(x, y, w, h, fill, line=None):
     a = rect(x, y, w, h, fill, line)
     a["type"] = "ellipse"
-    return a
-
-
-def path(d, fill=None, line=None):
-    a = {"type": "path", "d": d}
-    if fill:
-        a["fill"] = fill
-    if line:
-        a["stroke"] = line
     return a
 
 
