@@ -128,6 +128,9 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
 Rectangle Renderer::footprint(const DisplayObject& o) {
   auto parent = o.parent();
   Rectangle out;
+  // Inside a hidden or fully transparent group nothing of it shows; the group's own change covers it when it shows.
+  for (auto p = parent; p; p = p->parent())
+    if (!p->visible() || p->alpha() <= 0) return out;
   measure(o, parent ? parent->concatenatedMatrix() : Matrix(), EVERYWHERE, out);
   return out;
 }
@@ -191,6 +194,12 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matri
   cairo_destroy(cr);
 }
 
+void Renderer::forgetPainted(const DisplayObject& o) {
+  o.paintedRect_ = {};
+  if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children()) forgetPainted(*child);
+}
+
 void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& parentToTarget, Pass pass, bool asSource) {
   ++stats_.objectsVisited;
   // What the object shows anywhere in the frame is kept for the next region; an object that only lies outside
@@ -202,7 +211,11 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
   double alpha = 1;
   BlendMode blend = BlendMode::Normal;
   if (!asSource) {
-    if (!o.visible() || o.alpha() <= 0) return showsNothing();
+    if (!o.visible() || o.alpha() <= 0) {
+      // Nothing under it shows either: what its children showed before is no longer on the screen.
+      if (pass.record) forgetPainted(o);
+      return;
+    }
     m = o.transformToParent().concatenated(parentToTarget);
     alpha = std::min(1.0, o.alpha());
     blend = o.blendMode();

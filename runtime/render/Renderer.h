@@ -77,6 +77,8 @@ class Renderer {
     Point origin;         // where the painted part's top-left pixel lies in the frame
   };
 
+  // Clears what the subtree of `o` was last painted showing (it no longer shows).
+  static void forgetPainted(const DisplayObject& o);
   void paintObject(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, Pass pass, bool asSource);
   void paintContent(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, const Pass& pass, double alpha);
   // The target pixels that painting the object's own content under `m` may touch (empty when it draws nothing).

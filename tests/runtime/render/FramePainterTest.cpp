@@ -369,3 +369,38 @@ TEST_F(FramePainterTest, AStillScreenCostsNothingOnceItsAnimationEnds) {
   EXPECT_EQ(idle, 20);
   EXPECT_EQ(differing(frame, *wholeFrame(host.stage())), 0);
 }
+
+TEST_F(FramePainterTest, WhatChangesInsideAHiddenGroupCostsNothingUntilTheGroupShows) {
+  // A character's eating face stays hidden while its mouth's clip keeps moving: nothing of it is on the screen.
+  stillHall(host.stage());
+  auto face = makeObject<Sprite>();
+  auto mouth = box(0, 0, 10, 10, RED);
+  face->addChild(mouth);
+  host.stage().addChild(face);
+  host.step();
+  painter.update(host.stage(), frame);
+  face->setVisible(false);
+  host.step();
+  painter.update(host.stage(), frame);
+  for (int f = 0; f < 5; ++f) {
+    SCOPED_TRACE(f);
+    mouth->setX(20 + f * 7.0);
+    host.step();
+    EXPECT_TRUE(painter.update(host.stage(), frame).empty());
+  }
+  face->setVisible(true);
+  host.step();
+  EXPECT_FALSE(painter.update(host.stage(), frame).empty());
+  EXPECT_EQ(differing(frame, *wholeFrame(host.stage())), 0);
+  // An invisible group by alpha, likewise.
+  face->setAlpha(0);
+  host.step();
+  painter.update(host.stage(), frame);
+  mouth->setX(3);
+  host.step();
+  EXPECT_TRUE(painter.update(host.stage(), frame).empty());
+  face->setAlpha(1);
+  host.step();
+  painter.update(host.stage(), frame);
+  EXPECT_EQ(differing(frame, *wholeFrame(host.stage())), 0);
+}
