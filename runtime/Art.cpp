@@ -2,6 +2,7 @@
 // Filled shapes are tested with the nonzero winding rule, the same rule the renderer fills with.
 #include "runtime/Art.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -426,6 +427,45 @@ Rectangle artBounds(const ArtPrimitive& p) {
   if (p.stroke && p.kind != ArtPrimitive::Kind::Text && p.kind != ArtPrimitive::Kind::Image) {
     const double h = p.stroke->width / 2;
     box = {box.x - h, box.y - h, box.width + 2 * h, box.height + 2 * h};
+  }
+  return box;
+}
+
+Rectangle artReach(const ArtPrimitive& p) {
+  double l = 0, t = 0, r = 0, b = 0;
+  bool any = false;
+  auto take = [&](double x, double y) {
+    if (!any) {
+      l = r = x;
+      t = b = y;
+      any = true;
+    }
+    l = std::min(l, x);
+    r = std::max(r, x);
+    t = std::min(t, y);
+    b = std::max(b, y);
+  };
+  if (p.kind == ArtPrimitive::Kind::Polygon) {
+    for (const Point& q : p.points) take(q.x, q.y);
+  } else if (p.kind == ArtPrimitive::Kind::Path) {
+    for (const PathCommand& c : p.path) {
+      const int points = c.op == PathCommand::Op::Cubic ? 3 : c.op == PathCommand::Op::Close ? 0 : 1;
+      for (int i = 0; i < points; ++i) take(c.pts[2 * i], c.pts[2 * i + 1]);
+    }
+  } else {
+    take(p.x, p.y);
+    take(p.x + p.width, p.y + p.height);
+  }
+  if (!any) return {};
+  Rectangle box{l, t, r - l, b - t};
+  if (p.stroke && p.kind != ArtPrimitive::Kind::Text && p.kind != ArtPrimitive::Kind::Image) {
+    // Cairo's default miter limit lets a mitred tip reach ten half widths from its corner.
+    constexpr double MITER_HALVES = 10;
+    const double w = p.stroke->width;
+    double reach = w / 2;
+    if (p.stroke->join == LineJoin::Miter) reach = std::max(reach, w * MITER_HALVES / 2);
+    if (p.stroke->cap == LineCap::Square) reach = std::max(reach, w * M_SQRT2 / 2);
+    box = {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
   }
   return box;
 }

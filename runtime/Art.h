@@ -66,6 +66,10 @@ std::vector<std::vector<Point>> flattenPath(const std::vector<PathCommand>& path
 
 // Bounds of one primitive in the symbol's space (stroke included).
 Rectangle artBounds(const ArtPrimitive& p);
+// Where painting one primitive may put paint, in the symbol's space: its shape's hull (a curve's control points
+// included), widened by half its outline, a mitred corner's tip and a square end. A text's glyphs may ink past
+// its box, which is all this counts of a text.
+Rectangle artReach(const ArtPrimitive& p);
 
 // Whether a point in the symbol's space lies on the primitive's filled shape (or its stroke, or text/image box).
 bool artHitTest(const ArtPrimitive& p, const Point& pt);

@@ -150,12 +150,30 @@ std::optional<Rectangle> DisplayObject::declaredBounds() const {
 
 Rectangle DisplayObject::localContentBounds() const {
   if (art_ && !art_->empty()) {
-    Rectangle r;
-    for (const auto& p : *art_) r = r.united(artBounds(p));
-    return r;
+    measureArt();
+    return artBounds_;
   }
   if (auto box = declaredBounds()) return *box;
   return {};
+}
+
+const std::vector<Rectangle>& DisplayObject::artReaches() const {
+  measureArt();
+  return artReaches_;
+}
+
+void DisplayObject::measureArt() const {
+  if (artMeasured_) return;
+  artBounds_ = {};
+  artReaches_.clear();
+  if (art_) {
+    artReaches_.reserve(art_->size());
+    for (const auto& p : *art_) {
+      artBounds_ = artBounds_.united(artBounds(p));
+      artReaches_.push_back(artReach(p));
+    }
+  }
+  artMeasured_ = true;
 }
 
 bool DisplayObject::hitTestLocal(const Point& local) const {
@@ -176,6 +194,7 @@ void DisplayObject::applySymbol(std::shared_ptr<const SymbolDefinition> symbol) 
 }
 
 void DisplayObject::invalidate() {
+  artMeasured_ = false;  // the art may have been edited in place
   if (changeRound_ == Stage::changeRound()) return;  // already reported since the painter last looked
   if (Stage* s = stage()) s->noteChanged(*this);
 }

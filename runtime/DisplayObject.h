@@ -134,6 +134,8 @@ class DisplayObject : public EventDispatcher {
   // Hooks for kinds of object that draw something other than art (bitmaps, text): the box and shape of the
   // object's own content, in content space, without children.
   virtual Rectangle localContentBounds() const;
+  // Where each primitive of the art may put paint (artReach), in content space; empty without art.
+  const std::vector<Rectangle>& artReaches() const;
   virtual bool hitTestLocal(const Point& local) const;
 
   // Called once after the library has made the object and built its content children: look children up here.
@@ -177,6 +179,9 @@ class DisplayObject : public EventDispatcher {
   friend class FramePainter;
   friend class Stage;
   void composeMatrix();
+  // The art's bounds and reaches are measured once and kept until the object next changes (a drawing edits its
+  // art in place and says so by invalidating).
+  void measureArt() const;
 
   Matrix matrix_;
   double scaleX_ = 1, scaleY_ = 1;
@@ -199,6 +204,9 @@ class DisplayObject : public EventDispatcher {
   // The frame painter's record: where the last painted frame shows this object's own content (frame pixels),
   // and the stage's change round in which this object was last reported changed.
   mutable Rectangle paintedRect_;
+  mutable Rectangle artBounds_;
+  mutable std::vector<Rectangle> artReaches_;
+  mutable bool artMeasured_ = false;
   std::uint64_t changeRound_ = 0;
 };
 

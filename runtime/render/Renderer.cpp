@@ -32,8 +32,6 @@ const Rectangle EVERYWHERE{-1e9, -1e9, 2e9, 2e9};
 constexpr double EDGE = 2;
 // How far past a repainted part the picture is painted before the part is copied out (see renderRegion).
 constexpr double REGION_MARGIN = 48;
-// Cairo's default miter limit: a mitred join reaches out at most this many half line widths.
-constexpr double MITER_REACH = 10;
 
 bool finite(const Rectangle& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
@@ -163,16 +161,21 @@ Rectangle Renderer::contentFootprint(const DisplayObject& o, const Matrix& m) {
     // Glyphs may ink outside the text's box (a box smaller than its text is not cut).
     local = local.united(text->layout().inkBounds());
   } else if (art) {
-    // The art's box holds each outline to half its width; a mitred corner and a square end reach further.
-    double beyond = 0;
-    for (const ArtPrimitive& p : *art) {
-      if (p.kind == ArtPrimitive::Kind::Text) local = local.united(painter_.textInk(p));
-      if (!p.stroke) continue;
-      if (p.stroke->join == LineJoin::Miter) beyond = std::max(beyond, p.stroke->width * (MITER_REACH - 1) / 2);
-      if (p.stroke->cap == LineCap::Square) beyond = std::max(beyond, p.stroke->width * (M_SQRT2 - 1) / 2);
-    }
-    if (beyond > 0) local = inflated(local, beyond);
+    const auto& reaches = o.artReaches();
+    for (std::size_t i = 0; i < art->size(); ++i) local = local.united(primitiveReach((*art)[i], reaches[i]));
   }
+  return targetReach(local, m);
+}
+
+Rectangle Renderer::primitiveReach(const ArtPrimitive& p, const Rectangle& reach) {
+  if (p.kind == ArtPrimitive::Kind::Text) return reach.united(painter_.textInk(p));
+  if (p.kind == ArtPrimitive::Kind::Image && (p.width <= 0 || p.height <= 0))
+    if (const BitmapData* picture = painter_.picture(p.image))  // drawn at its own size
+      return reach.united({p.x, p.y, double(picture->width()), double(picture->height())});
+  return reach;
+}
+
+Rectangle Renderer::targetReach(const Rectangle& local, const Matrix& m) {
   if (local.isEmpty()) return {};
   const Rectangle r = m.transformRect(local);
   if (!finite(r)) return EVERYWHERE;
@@ -310,7 +313,12 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
   } else if (text) {
     text->layout().paint(cr, 0, 0, alpha);
   } else if (art) {
-    for (const ArtPrimitive& p : *art) {
+    const auto& reaches = o.artReaches();
+    for (std::size_t i = 0; i < art->size(); ++i) {
+      const ArtPrimitive& p = (*art)[i];
+      // A mark that lies wholly outside what may still be painted changes no pixel: an exhibit's art is mostly
+      // outside a small repainted part, and Cairo lays out a whole path before it clips it.
+      if (art->size() > 1 && !targetReach(primitiveReach(p, reaches[i]), m).intersects(pass.clip)) continue;
       if (p.kind == ArtPrimitive::Kind::Image && inRegion_)
         if (const BitmapData* picture = painter_.picture(p.image))
           notePicture(m, {p.x, p.y, p.width, p.height}, *picture, true);
@@ -330,13 +338,11 @@ void Renderer::paintChildren(_cairo* cr, const DisplayObject& o, const Matrix& m
 
 void Renderer::notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture, bool smoothing) {
   if (!inRegion_ || !smoothing) return;
-  // The picture's pixels mapped onto whole target pixels one to one are copied, not filtered.
+  // A picture shown at its own size is sampled at the same fraction of a pixel wherever the part starts, even off
+  // whole pixels; a scaled or turned one is sampled according to the part's extent.
   const double sx = box.width > 0 ? box.width / picture.width() : 1,
                sy = box.height > 0 ? box.height / picture.height() : 1;
-  const double tx = m.tx + m.a * box.x + m.c * box.y, ty = m.ty + m.b * box.x + m.d * box.y;
-  const bool whole =
-      m.a * sx == 1 && m.d * sy == 1 && m.b == 0 && m.c == 0 && tx == std::round(tx) && ty == std::round(ty);
-  if (!whole) regionExact_ = false;
+  if (m.a * sx != 1 || m.d * sy != 1 || m.b != 0 || m.c != 0) regionExact_ = false;
 }
 
 _cairo* Renderer::beginGroup(const Rectangle& area, int width, int height) {

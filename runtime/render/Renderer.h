@@ -45,8 +45,8 @@ class Renderer {
   // scroll windows above it are not counted, so it may be more).
   Rectangle footprint(const DisplayObject& o);
   // Whether the last renderRegion is sure to hold the pixels of a whole repaint. It is not when it painted a
-  // filtered picture scaled, turned or off whole pixels: Cairo samples such a picture according to the extent of
-  // what it paints, so the last bits of its pixels may differ; the caller then repaints the whole frame.
+  // filtered picture scaled or turned: Cairo samples such a picture according to the extent of what it paints, so
+  // the last bits of its pixels may differ; the caller then repaints the whole frame.
   bool lastRegionExact() const { return regionExact_; }
 
   // Paints `source` in its own space, mapped by `matrix`, over what `target` holds, only inside `clip` (target
@@ -83,6 +83,10 @@ class Renderer {
   void paintContent(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, const Pass& pass, double alpha);
   // The target pixels that painting the object's own content under `m` may touch (empty when it draws nothing).
   Rectangle contentFootprint(const DisplayObject& o, const Matrix& m);
+  // Where one primitive of an art may put paint (its reach, with a text's glyphs and a picture drawn at its own
+  // size), in the art's space; and a reach in the art's space as target pixels under `m`.
+  Rectangle primitiveReach(const ArtPrimitive& p, const Rectangle& reach);
+  static Rectangle targetReach(const Rectangle& local, const Matrix& m);
   void measure(const DisplayObject& o, const Matrix& parentToTarget, Rectangle clip, Rectangle& out);
   void paintChildren(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, const Pass& pass);
   // A transparent surface of the target's size, kept for reuse at this nesting depth, cleared inside `area`.

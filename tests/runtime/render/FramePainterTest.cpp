@@ -202,6 +202,26 @@ TEST_F(FramePainterTest, ARegionRepaintGivesThePixelsOfAWholeRepaint) {
          s.addChild(shape);
          return [shape] { shape->setRotation(shape->rotation() + 20); };
        }},
+      {"a box moved beside the far mitred tips of an exhibit of several marks",
+       [](Stage& s) {
+         stillHall(s);
+         ArtPrimitive spike;
+         spike.kind = ArtPrimitive::Kind::Polygon;
+         // A sharp tip at (20, 2.1), its mitre reaching some 75 pixels past it, past a part's margin.
+         spike.points = {{0, 0}, {20, 2.1}, {0, 4.2}};
+         spike.fill = GREEN;
+         spike.stroke = Stroke{BLUE, 16, LineCap::Butt, LineJoin::Miter};
+         ArtPrimitive base = filledShape(ArtPrimitive::Kind::Rect, {-10, -10, 8, 24}, TAN);
+         auto exhibit = makeShape({base, spike});
+         exhibit->setX(20);
+         exhibit->setY(50);
+         s.addChild(exhibit);
+         auto held = box(0, 0, 6, 6, RED);
+         held->setX(104);
+         held->setY(48);
+         s.addChild(held);
+         return [held] { held->setY(held->y() - 3); };
+       }},
       {"a preview picture drawn into (a camera)",
        [](Stage& s) {
          stillHall(s);
@@ -250,6 +270,22 @@ TEST_F(FramePainterTest, ARegionRepaintGivesThePixelsOfAWholeRepaint) {
            *x += 15;
            mask->lineTo({*x, 40 + (int(*x) % 2) * 10.0});
          };
+       }},
+      {"a box dragged over a smoothed picture lying off whole pixels (a hall scrolled part way)",
+       [](Stage& s) {
+         auto pixels = std::make_shared<BitmapData>(W + 40, H);
+         for (int y = 0; y < H; ++y)
+           for (int x = 0; x < W + 40; ++x)
+             pixels->setPixel32(x, y, 0xFF000000 | (Argb(x * 37 % 256) << 16) | (Argb(y * 53 % 256) << 8) | 0x60);
+         auto strip = makeObject<Bitmap>(pixels, true);
+         strip->setX(-17.35);
+         strip->setY(0.6);
+         s.addChild(strip);
+         auto held = box(0, 0, 20, 24, RED);
+         held->setX(30);
+         held->setY(40);
+         s.addChild(held);
+         return [held] { held->setX(held->x() + 21); };
        }},
       {"one picture shown twice",
        [](Stage& s) {
