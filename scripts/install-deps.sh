@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev
-  libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-wqy-microhei
+  libcairo2-dev libpixman-1-dev libpango1.0-dev fonts-dejavu-core fonts-wqy-microhei
   nlohmann-json3-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
   libavformat-dev libavcodec-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -86,6 +86,12 @@ void commandsPath(cairo_t* cr, const std::vector<PathCommand>& path) {
   }
 }
 
+void setOutline(cairo_t* cr, const Stroke& stroke) {
+  cairo_set_line_width(cr, stroke.width);
+  cairo_set_line_cap(cr, cairoCap(stroke.cap));
+  cairo_set_line_join(cr, cairoJoin(stroke.join));
+}
+
 void fillAndStroke(cairo_t* cr, const ArtPrimitive& p, double alpha) {
   if (p.fill) {
     setSourceArgb(cr, *p.fill, alpha);
@@ -96,9 +102,7 @@ void fillAndStroke(cairo_t* cr, const ArtPrimitive& p, double alpha) {
   }
   if (p.stroke) {
     setSourceArgb(cr, p.stroke->color, alpha);
-    cairo_set_line_width(cr, p.stroke->width);
-    cairo_set_line_cap(cr, cairoCap(p.stroke->cap));
-    cairo_set_line_join(cr, cairoJoin(p.stroke->join));
+    setOutline(cr, *p.stroke);
     cairo_stroke(cr);
   }
   cairo_new_path(cr);
@@ -108,35 +112,58 @@ void fillAndStroke(cairo_t* cr, const ArtPrimitive& p, double alpha) {
 
 ArtPainter::ArtPainter(std::string contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
-void ArtPainter::paint(_cairo* cr, const ArtPrimitive& p, double alpha) {
+bool ArtPainter::isShape(const ArtPrimitive& p) {
+  return p.kind != ArtPrimitive::Kind::Text && p.kind != ArtPrimitive::Kind::Image;
+}
+
+void ArtPainter::trace(_cairo* cr, const ArtPrimitive& p) {
   switch (p.kind) {
     case ArtPrimitive::Kind::Rect:
       cairo_rectangle(cr, p.x, p.y, p.width, p.height);
-      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::RoundRect:
       roundRectPath(cr, p.x, p.y, p.width, p.height, p.radius);
-      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::Ellipse:
       ellipsePath(cr, p.x, p.y, p.width, p.height);
-      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::Polygon:
       for (std::size_t i = 0; i < p.points.size(); ++i)
         (i == 0 ? cairo_move_to : cairo_line_to)(cr, p.points[i].x, p.points[i].y);
       if (!p.points.empty()) cairo_close_path(cr);
-      fillAndStroke(cr, p, alpha);
       break;
     case ArtPrimitive::Kind::Path:
       commandsPath(cr, p.path);
-      fillAndStroke(cr, p, alpha);
       break;
+    case ArtPrimitive::Kind::Text:
+    case ArtPrimitive::Kind::Image:
+      break;
+  }
+  if (p.stroke) setOutline(cr, *p.stroke);
+}
+
+void ArtPainter::paintMark(_cairo* cr, const ArtPrimitive& p, bool outline, double alpha) {
+  trace(cr, p);
+  if (outline) {
+    setSourceArgb(cr, p.stroke->color, alpha);
+    cairo_stroke(cr);
+  } else {
+    setSourceArgb(cr, *p.fill, alpha);
+    cairo_fill(cr);
+  }
+}
+
+void ArtPainter::paint(_cairo* cr, const ArtPrimitive& p, double alpha) {
+  switch (p.kind) {
     case ArtPrimitive::Kind::Text:
       textLayout(p).paint(cr, p.x, p.y, alpha);
       break;
     case ArtPrimitive::Kind::Image:
       if (const BitmapData* bmp = picture(p.image)) paintPicture(cr, *bmp, {p.x, p.y, p.width, p.height}, true, alpha);
+      break;
+    default:
+      trace(cr, p);
+      fillAndStroke(cr, p, alpha);
       break;
   }
 }

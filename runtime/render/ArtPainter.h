@@ -23,6 +23,12 @@ class ArtPainter {
 
   // `alpha` scales the primitive's colours, for a translucent object drawn without a group.
   void paint(_cairo* cr, const ArtPrimitive& p, double alpha = 1);
+  // Whether the primitive is a shape (filled, outlined or both), not a text or a picture.
+  static bool isShape(const ArtPrimitive& p);
+  // A shape's path in the current user space, with its outline's width, ends and joins set.
+  static void trace(_cairo* cr, const ArtPrimitive& p);
+  // Paints only a shape's fill or only its outline (the two marks of paint, one after the other).
+  static void paintMark(_cairo* cr, const ArtPrimitive& p, bool outline, double alpha = 1);
   // The stand-in look of a symbol that has no art: a light box with an outline and the name in its top-left corner.
   void paintPlaceholder(_cairo* cr, const Rectangle& box, const std::string& label);
 

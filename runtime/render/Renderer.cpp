@@ -8,6 +8,7 @@
 #include "runtime/Library.h"
 #include "runtime/render/Bitmap.h"
 #include "runtime/render/CairoUtil.h"
+#include "runtime/render/Shapes.h"
 #include "runtime/render/TextField.h"
 
 namespace rt {
@@ -80,6 +81,7 @@ void Renderer::renderFrame(const DisplayObject& root, BitmapData& target, Argb b
   pass.shown = pass.clip;
   paintObject(cr, root, {}, pass, false);
   cairo_destroy(cr);
+  marks_.endFrame();
 }
 
 void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb background,
@@ -121,6 +123,7 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
   }
   shownBitmaps_ = nullptr;
   inRegion_ = false;
+  marks_.endFrame();
 }
 
 Rectangle Renderer::footprint(const DisplayObject& o) {
@@ -189,6 +192,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matri
   pass.clip = clip ? target.rect().intersection(*clip) : target.rect();
   pass.shown = pass.clip;
   pass.smoothing = smoothing;
+  pass.wholeClip = pass.clip == roundOut(pass.clip);
   if (pass.clip.isEmpty()) return;
   cairo_t* cr = cairo_create(target.cairoSurface());
   cairo_rectangle(cr, pass.clip.x, pass.clip.y, pass.clip.width, pass.clip.height);
@@ -227,7 +231,10 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
   if (!drawable(m)) return showsNothing();  // squashed flat: nothing shows, and Cairo refuses such a matrix
 
   if (!asSource && o.scrollRect()) {
-    const Rectangle window = roundOut(m.transformRect(*o.scrollRect()));
+    const Rectangle exact = m.transformRect(*o.scrollRect());
+    const Rectangle window = roundOut(exact);
+    // Cairo cuts a window off whole pixels, or turned, with soft edges.
+    if (m.b != 0 || m.c != 0 || !(exact == window)) pass.wholeClip = false;
     pass.clip = pass.clip.intersection(window);
     pass.shown = pass.shown.intersection(window);
     if (pass.shown.isEmpty()) return showsNothing();
@@ -314,11 +321,26 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
     text->layout().paint(cr, 0, 0, alpha);
   } else if (art) {
     const auto& reaches = o.artReaches();
+    // A drawing edits its art in place, so its marks are not kept.
+    const bool keepMarks = pass.wholeClip && !dynamic_cast<const Drawing*>(&o);
     for (std::size_t i = 0; i < art->size(); ++i) {
       const ArtPrimitive& p = (*art)[i];
+      const Rectangle reach = targetReach(primitiveReach(p, reaches[i]), m);
       // A mark that lies wholly outside what may still be painted changes no pixel: an exhibit's art is mostly
       // outside a small repainted part, and Cairo lays out a whole path before it clips it.
-      if (art->size() > 1 && !targetReach(primitiveReach(p, reaches[i]), m).intersects(pass.clip)) continue;
+      if (art->size() > 1 && !reach.intersects(pass.clip)) continue;
+      if (keepMarks && ArtPainter::isShape(p)) {
+        auto trace = [&p](_cairo* c) { ArtPainter::trace(c, p); };
+        for (bool outline : {false, true}) {
+          const std::optional<Argb> colour = outline ? (p.stroke ? std::optional(p.stroke->color) : std::nullopt) : p.fill;
+          if (colour && !marks_.paint(cr, art, p, outline, m, reach, pass.shown, pass.clip, *colour, alpha, trace)) {
+            cairo_save(cr);
+            ArtPainter::paintMark(cr, p, outline, alpha);
+            cairo_restore(cr);
+          }
+        }
+        continue;
+      }
       if (p.kind == ArtPrimitive::Kind::Image && inRegion_)
         if (const BitmapData* picture = painter_.picture(p.image))
           notePicture(m, {p.x, p.y, p.width, p.height}, *picture, true);

@@ -15,6 +15,7 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/render/ArtPainter.h"
 #include "runtime/render/BitmapData.h"
+#include "runtime/render/MarkCache.h"
 
 struct _cairo;
 
@@ -65,6 +66,7 @@ class Renderer {
     int groups = 0;
   };
   const Stats& lastStats() const { return stats_; }
+  const MarkCache& marks() const { return marks_; }
 
  private:
   struct Group;
@@ -74,6 +76,7 @@ class Renderer {
     int layers = 0;   // layer ancestors on the way down
     bool smoothing = false;
     bool record = false;  // keep where each object shows
+    bool wholeClip = true;  // what Cairo cuts to is `clip` itself (no soft edge of a window off whole pixels)
     Point origin;         // where the painted part's top-left pixel lies in the frame
   };
 
@@ -94,6 +97,7 @@ class Renderer {
   void endGroup(_cairo* parent, const Rectangle& area, bool erase, double alpha);
 
   ArtPainter painter_;
+  MarkCache marks_;
   std::vector<std::unique_ptr<Group>> groups_;
   int groupDepth_ = 0;
   Stats stats_;
