@@ -135,14 +135,20 @@ struct Paints {
   double ms = 0;
   int painted = 0;
   int whole = 0;
+  double marksMade = 0;  // coverages made a frame, and marks laid through kept ones
+  double marksLaid = 0;
 };
 template <class F>
-Paints measurePaints(int runs, F&& logicStep, rt::FramePainter& painter, Screen& s, rt::BitmapData& frame) {
+Paints measurePaints(int runs, F&& logicStep, rt::FramePainter& painter, Screen& s, rt::BitmapData& frame,
+                     const rt::Renderer& renderer) {
   Paints p;
+  const auto made = renderer.marks().made(), laid = renderer.marks().laid();
   p.ms = benchfloor::millisecondsOfPart(runs, logicStep, [&] {
     if (!painter.update(s.host.stage(), frame).empty()) ++p.painted;
     if (painter.lastWasFull()) ++p.whole;
   });
+  p.marksMade = double(renderer.marks().made() - made) / runs;
+  p.marksLaid = double(renderer.marks().laid() - laid) / runs;
   return p;
 }
 
@@ -150,6 +156,8 @@ void reportPaints(benchmark::State& state, const benchfloor::FrameFloor& floor, 
   floor.report(state, name, p.ms);
   state.counters[std::string(name) + "_painted"] = p.painted;
   state.counters[std::string(name) + "_whole"] = p.whole;
+  state.counters[std::string(name) + "_marks_made"] = p.marksMade;
+  state.counters[std::string(name) + "_marks_laid"] = p.marksLaid;
 }
 
 // Steps the frames of `logicStep`, each painted as the hosts paint it, and reports the logic, the paint (what
@@ -167,7 +175,7 @@ void measureFrames(benchmark::State& state, Screen& s, F&& logicStep, int paintR
   const benchfloor::FrameFloor floor(WIDTH, HEIGHT);
   floor.reportFloor(state);
   floor.report(state, "logic", millisecondsPerRun(50, logicStep));
-  reportPaints(state, floor, "paint", measurePaints(paintRuns, logicStep, painter, s, frame));
+  reportPaints(state, floor, "paint", measurePaints(paintRuns, logicStep, painter, s, frame, renderer));
   floor.report(state, "render", millisecondsPerRun(20, [&] { renderer.renderFrame(s.host.stage(), frame); }));
   floor.report(state, "clear", millisecondsPerRun(50, [&] { frame.fillRect(frame.rect(), 0); }));
 }

@@ -146,6 +146,10 @@ class DisplayObject : public EventDispatcher {
 
   virtual MovieClip* asMovieClip() { return nullptr; }
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
+  const DisplayObjectContainer* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
+  // What kind of content of its own the object draws: the renderer asks it of every object every frame.
+  enum class Content : std::uint8_t { Art, Bitmap, Text, EditedArt };
+  virtual Content content() const { return Content::Art; }
 
   // Tells the stage this object is shown on that what it draws changed, so that the next frame repaints it. Every
   // setter that changes the picture calls it; code that changes what an object draws in place (a drawing that

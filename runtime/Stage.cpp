@@ -144,7 +144,7 @@ constexpr std::size_t MAX_LISTED = 4096;
 
 Rectangle Stage::paintedArea(const DisplayObject& o, Rectangle area) {
   area = area.united(o.paintedRect_);
-  if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+  if (const auto* c = o.asContainer())
     for (const auto& child : c->children()) area = paintedArea(*child, area);
   return area;
 }

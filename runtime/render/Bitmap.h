@@ -12,6 +12,7 @@ namespace rt {
 
 class Bitmap : public DisplayObject {
  public:
+  Content content() const override { return Content::Bitmap; }
   explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false)
       : data_(std::move(data)), smoothing_(smoothing) {}
 

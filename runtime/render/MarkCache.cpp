@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace rt {
 
@@ -94,6 +95,7 @@ const MarkCache::Entry* MarkCache::coverageFor(const std::shared_ptr<const std::
   cairo_surface_destroy(s);
   if (!ok) return nullptr;
   bytes_ += e.coverage.size();
+  ++made_;
   return &(entries_[key] = std::move(e));
 }
 
@@ -120,6 +122,7 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
 
   const Entry* e = coverageFor(owner, p, outline, m, reach, cut, trace);
   if (!e) return false;
+  ++laid_;
   const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
   const int ox = int(std::floor(m.tx)) + e->dx, oy = int(std::floor(m.ty)) + e->dy;
   const Rectangle onto = Rectangle{double(ox), double(oy), double(e->width), double(e->height)}
@@ -138,7 +141,25 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
       std::uint32_t* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(pixels) +
                                                             std::size_t(y0 + y) * stride) +
                            x0;
-      for (int x = 0; x < w; ++x) {
+      int x = 0;
+      // Eight pixels at a time where the coverage is all clear or all full (most of a mark's box).
+      for (; x + 8 <= w; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, cov + x, 8);
+        if (eight == 0) continue;
+        if (eight == ~std::uint64_t(0)) {
+          std::fill(row + x, row + x + 8, c);
+          continue;
+        }
+        for (int i = x; i < x + 8; ++i) {
+          const std::uint8_t k = cov[i];
+          if (k == 0xff)
+            row[i] = c;
+          else if (k)
+            row[i] = lerp(c, k, row[i]);
+        }
+      }
+      for (; x < w; ++x) {
         const std::uint8_t k = cov[x];
         if (k == 0xff)
           row[x] = c;

@@ -43,6 +43,9 @@ class MarkCache {
 
   std::size_t bytesKept() const { return bytes_; }
   std::size_t marksKept() const { return entries_.size(); }
+  // Coverages made and marks laid since the cache was made.
+  std::uint64_t made() const { return made_; }
+  std::uint64_t laid() const { return laid_; }
 
  private:
   struct Key {
@@ -73,6 +76,7 @@ class MarkCache {
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0, laid_ = 0;
 };
 
 }  // namespace rt

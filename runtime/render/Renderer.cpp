@@ -8,7 +8,6 @@
 #include "runtime/Library.h"
 #include "runtime/render/Bitmap.h"
 #include "runtime/render/CairoUtil.h"
-#include "runtime/render/Shapes.h"
 #include "runtime/render/TextField.h"
 
 namespace rt {
@@ -20,6 +19,20 @@ Rectangle roundOut(const Rectangle& r) {
   if (r.isEmpty()) return {};
   double l = std::floor(r.x), t = std::floor(r.y);
   return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+const Bitmap* asBitmap(const DisplayObject& o) {
+  return o.content() == DisplayObject::Content::Bitmap ? static_cast<const Bitmap*>(&o) : nullptr;
+}
+const TextField* asText(const DisplayObject& o) {
+  return o.content() == DisplayObject::Content::Text ? static_cast<const TextField*>(&o) : nullptr;
+}
+
+// Whole target pixels inside `r`.
+Rectangle roundIn(const Rectangle& r) {
+  const double l = std::ceil(r.x), t = std::ceil(r.y), rt = std::floor(r.right()), b = std::floor(r.bottom());
+  if (rt <= l || b <= t) return {};
+  return {l, t, rt - l, b - t};
 }
 
 bool drawable(const Matrix& m) {
@@ -45,7 +58,7 @@ Rectangle inflated(const Rectangle& r, double by) {
 // Whether the object's own content can take its alpha without a group: one mark, nothing painted over itself.
 bool paintsInOnePass(const DisplayObject& o, bool hasChildren) {
   if (hasChildren) return false;
-  if (dynamic_cast<const Bitmap*>(&o) || dynamic_cast<const TextField*>(&o)) return true;
+  if (o.content() == DisplayObject::Content::Bitmap || o.content() == DisplayObject::Content::Text) return true;
   const auto& art = o.art();
   if (!art) return false;  // a placeholder is a box, an outline and a label
   return art->size() == 1 && !(art->front().fill && art->front().stroke);
@@ -147,13 +160,13 @@ void Renderer::measure(const DisplayObject& o, const Matrix& parentToTarget, Rec
     if (clip.isEmpty()) return;
   }
   out = out.united(contentFootprint(o, m).intersection(clip));
-  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o))
+  if (const auto* container = o.asContainer())
     for (const auto& child : container->children()) measure(*child, m, clip, out);
 }
 
 Rectangle Renderer::contentFootprint(const DisplayObject& o, const Matrix& m) {
-  const auto* bitmap = dynamic_cast<const Bitmap*>(&o);
-  const auto* text = bitmap ? nullptr : dynamic_cast<const TextField*>(&o);
+  const auto* bitmap = asBitmap(o);
+  const auto* text = asText(o);
   const auto& art = o.art();
   std::optional<Rectangle> placeholder;
   if (!bitmap && !text && !art && o.symbol()) placeholder = o.declaredBounds();
@@ -192,7 +205,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matri
   pass.clip = clip ? target.rect().intersection(*clip) : target.rect();
   pass.shown = pass.clip;
   pass.smoothing = smoothing;
-  pass.wholeClip = pass.clip == roundOut(pass.clip);
+  pass.sharp = roundIn(pass.clip);
   if (pass.clip.isEmpty()) return;
   cairo_t* cr = cairo_create(target.cairoSurface());
   cairo_rectangle(cr, pass.clip.x, pass.clip.y, pass.clip.width, pass.clip.height);
@@ -203,7 +216,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matri
 
 void Renderer::forgetPainted(const DisplayObject& o) {
   o.paintedRect_ = {};
-  if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+  if (const auto* c = o.asContainer())
     for (const auto& child : c->children()) forgetPainted(*child);
 }
 
@@ -233,14 +246,14 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
   if (!asSource && o.scrollRect()) {
     const Rectangle exact = m.transformRect(*o.scrollRect());
     const Rectangle window = roundOut(exact);
-    // Cairo cuts a window off whole pixels, or turned, with soft edges.
-    if (m.b != 0 || m.c != 0 || !(exact == window)) pass.wholeClip = false;
+    // Cairo cuts a window off whole pixels, or turned, with soft edges: only what lies inside them is sure.
+    pass.sharp = pass.sharp.intersection(m.b != 0 || m.c != 0 ? Rectangle{} : roundIn(exact));
     pass.clip = pass.clip.intersection(window);
     pass.shown = pass.shown.intersection(window);
     if (pass.shown.isEmpty()) return showsNothing();
     if (pass.clip.isEmpty()) return;
   }
-  const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
+  const auto* container = o.asContainer();
   bool hasChildren = container && !container->children().empty();
   bool onePass = paintsInOnePass(o, hasChildren);
   // A lone eraser shape cuts straight into the layer's group; only a layer, or a translucent or erasing subtree
@@ -279,8 +292,8 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
 }
 
 void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m, const Pass& pass, double alpha) {
-  const auto* bitmap = dynamic_cast<const Bitmap*>(&o);
-  const auto* text = bitmap ? nullptr : dynamic_cast<const TextField*>(&o);
+  const auto* bitmap = asBitmap(o);
+  const auto* text = asText(o);
   const auto& art = o.art();
   std::optional<Rectangle> placeholder;
   if (!bitmap && !text && !art && o.symbol()) placeholder = o.declaredBounds();
@@ -322,14 +335,15 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
   } else if (art) {
     const auto& reaches = o.artReaches();
     // A drawing edits its art in place, so its marks are not kept.
-    const bool keepMarks = pass.wholeClip && !dynamic_cast<const Drawing*>(&o);
+    const bool keepMarks = o.content() != DisplayObject::Content::EditedArt;
     for (std::size_t i = 0; i < art->size(); ++i) {
       const ArtPrimitive& p = (*art)[i];
       const Rectangle reach = targetReach(primitiveReach(p, reaches[i]), m);
       // A mark that lies wholly outside what may still be painted changes no pixel: an exhibit's art is mostly
       // outside a small repainted part, and Cairo lays out a whole path before it clips it.
       if (art->size() > 1 && !reach.intersects(pass.clip)) continue;
-      if (keepMarks && ArtPainter::isShape(p)) {
+      // A mark across a soft edge is cut by it in Cairo's own way.
+      if (keepMarks && ArtPainter::isShape(p) && pass.sharp.intersection(reach) == reach) {
         auto trace = [&p](_cairo* c) { ArtPainter::trace(c, p); };
         for (bool outline : {false, true}) {
           const std::optional<Argb> colour = outline ? (p.stroke ? std::optional(p.stroke->color) : std::nullopt) : p.fill;
@@ -353,7 +367,7 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
 }
 
 void Renderer::paintChildren(_cairo* cr, const DisplayObject& o, const Matrix& m, const Pass& pass) {
-  const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
+  const auto* container = o.asContainer();
   if (!container) return;
   for (const auto& child : container->children()) paintObject(cr, *child, m, pass, false);
 }

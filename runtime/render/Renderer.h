@@ -76,7 +76,8 @@ class Renderer {
     int layers = 0;   // layer ancestors on the way down
     bool smoothing = false;
     bool record = false;  // keep where each object shows
-    bool wholeClip = true;  // what Cairo cuts to is `clip` itself (no soft edge of a window off whole pixels)
+    // Where no soft edge cuts what is painted (a scroll window off whole pixels or turned has soft edges).
+    Rectangle sharp{-1e9, -1e9, 2e9, 2e9};
     Point origin;         // where the painted part's top-left pixel lies in the frame
   };
 

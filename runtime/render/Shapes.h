@@ -19,6 +19,8 @@ std::shared_ptr<Sprite> makeShape(std::vector<ArtPrimitive> art);
 // painted in the order they were drawn (an erase mask that grows under a finger, a scribble).
 class Drawing : public Sprite {
  public:
+  // Its art is edited in place, so nothing of it may be kept between frames.
+  Content content() const override { return Content::EditedArt; }
   Drawing();
 
   void fillRect(const Rectangle& box, Argb fill);

@@ -13,6 +13,7 @@ namespace rt {
 
 class TextField : public DisplayObject {
  public:
+  Content content() const override { return Content::Text; }
   TextField();
   explicit TextField(std::string text, double fontSize = 24, Argb color = 0xFF000000);
   ~TextField() override;
