@@ -187,3 +187,44 @@ TEST(MarkCacheTest, WhatIsKeptStaysWithinItsBound) {
   EXPECT_GT(renderer.marks().marksKept(), 0u);
   EXPECT_LE(renderer.marks().bytesKept(), std::size_t(24) << 20);
 }
+
+// A window off whole pixels cuts what crosses its edge softly: those marks keep Cairo's own cut.
+TEST(MarkCacheTest, AMarkAcrossASoftWindowEdgeIsCutAsCairoCutsIt) {
+  for (double edge : {30.0, 30.4, 29.75}) {
+    SCOPED_TRACE(edge);
+    HeadlessHost host(W, H);
+    auto window = makeObject<Sprite>();
+    window->setX(edge);
+    window->setY(10.5);
+    window->setScrollRect(Rectangle{0, 0, 60, 50});
+    ArtPrimitive p = shape(ArtPrimitive::Kind::Ellipse);
+    p.fill = 0xFF4080C0;
+    p.stroke = Stroke{0xFF102030, 2, LineCap::Round, LineJoin::Round};
+    auto s = makeShape({p});
+    s->setX(2.3);  // across the window's left edge
+    s->setY(20.6);
+    window->addChild(s);
+    host.stage().addChild(window);
+
+    BitmapData expected(W, H);
+    backdrop(expected, false);
+    cairo_t* cr = cairo_create(expected.cairoSurface());
+    const cairo_matrix_t wm = toCairo(window->concatenatedMatrix());
+    cairo_set_matrix(cr, &wm);
+    cairo_rectangle(cr, 0, 0, 60, 50);
+    cairo_clip(cr);
+    const cairo_matrix_t sm = toCairo(s->concatenatedMatrix());
+    cairo_set_matrix(cr, &sm);
+    ArtPainter().paint(cr, p);
+    cairo_destroy(cr);
+    expected.markDirty();
+
+    Renderer renderer;
+    BitmapData frame(W, H);
+    for (int round = 0; round < 2; ++round) {
+      backdrop(frame, false);
+      renderer.draw(host.stage(), frame, {}, std::nullopt);
+      EXPECT_EQ(differing(frame, expected), 0) << "round " << round;
+    }
+  }
+}
