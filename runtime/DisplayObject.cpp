@@ -194,7 +194,7 @@ void DisplayObject::applySymbol(std::shared_ptr<const SymbolDefinition> symbol) 
 }
 
 void DisplayObject::invalidate() {
-  artMeasured_ = false;  // the art may have been edited in place
+  artMeasured_ = false;                              // the art may have been edited in place
   if (changeRound_ == Stage::changeRound()) return;  // already reported since the painter last looked
   if (Stage* s = stage()) s->noteChanged(*this);
 }

@@ -7,12 +7,18 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt {
 
 namespace {
 
 // Larger marks (a floor, a wall) are left to Cairo: their coverage would cost more memory than it saves time.
 constexpr double MAX_MARK_PIXELS = 512.0 * 512.0;
+// A coverage made for one paint only (a mark not kept) covers at most this much of the frame; past it Cairo paints.
+constexpr double MAX_SCANNED_PIXELS = 2048.0 * 2048.0;
 // What all kept coverages may hold, and how long one is kept unused (ten seconds at the game's rate).
 constexpr std::size_t MAX_BYTES = 24u << 20;
 constexpr std::uint64_t UNUSED_FRAMES = 240;
@@ -33,6 +39,34 @@ inline std::uint32_t lerp(std::uint32_t src, std::uint8_t a, std::uint32_t dst) 
   return add8x2(mul8x2(src, a), mul8x2(dst, na)) | add8x2(mul8x2(src >> 8, a), mul8x2(dst >> 8, na)) << 8;
 }
 
+// The same blend of four pixels at once (a coverage of 0 or 255 gives the pixel or the colour, as above).
+inline void lerp4(std::uint32_t* px, const std::uint8_t* cov, std::uint32_t colour) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x7f), full = _mm_set1_epi16(0xff);
+  auto mul = [&](__m128i x, __m128i a) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  std::int32_t four;
+  std::memcpy(&four, cov, 4);
+  __m128i a = _mm_cvtsi32_si128(four);
+  a = _mm_unpacklo_epi8(a, a);
+  a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four channels
+  const __m128i aLo = _mm_unpacklo_epi8(a, zero), aHi = _mm_unpackhi_epi8(a, zero);
+  const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(std::int32_t(colour)), zero);
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+  const __m128i lo = _mm_adds_epu16(mul(c, aLo), mul(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLo)));
+  const __m128i hi = _mm_adds_epu16(mul(c, aHi), mul(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHi)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));  // sums past 255 held at 255
+#else
+  for (int i = 0; i < 4; ++i)
+    if (cov[i] == 0xff)
+      px[i] = colour;
+    else if (cov[i])
+      px[i] = lerp(colour, cov[i], px[i]);
+#endif
+}
+
 // A colour channel as Cairo keeps it (sixteen bits, premultiplied).
 inline std::uint16_t toShort(double v) {
   return std::uint16_t(v * 65535.0 + 0.5);
@@ -47,13 +81,41 @@ std::size_t MarkCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
+bool MarkCache::scan(Entry& e, const Matrix& m, double fx, double fy, const Rectangle& box, const Rectangle& cut,
+                     bool outline, const Trace& trace) {
+  e.width = int(box.width);
+  e.height = int(box.height);
+  e.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, e.width);
+  e.coverage.assign(std::size_t(e.stride) * e.height, 0);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(e.coverage.data(), CAIRO_FORMAT_A8, e.width, e.height, e.stride);
+  cairo_t* cr = cairo_create(s);
+  if (!(cut == box)) {
+    cairo_rectangle(cr, cut.x - box.x, cut.y - box.y, cut.width, cut.height);
+    cairo_clip(cr);
+  }
+  // Every whole-pixel position of the mark shares this coverage: it is made from the fraction alone.
+  const cairo_matrix_t cm{m.a, m.b, m.c, m.d, fx - e.dx, fy - e.dy};
+  cairo_set_matrix(cr, &cm);
+  trace(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  if (outline)
+    cairo_stroke(cr);
+  else
+    cairo_fill(cr);
+  const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  ++made_;
+  return ok;
+}
+
 const MarkCache::Entry* MarkCache::coverageFor(const std::shared_ptr<const std::vector<ArtPrimitive>>& owner,
                                                const ArtPrimitive& p, bool outline, const Matrix& m,
                                                const Rectangle& reach, const Rectangle& cut, const Trace& trace) {
   const double ix = std::floor(m.tx), iy = std::floor(m.ty);
   Key key{&p, outline, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, {0, 0, 0, 0}};
-  const bool isCut = !(cut == reach);
-  if (isCut) key.cut = {int(cut.x - ix), int(cut.y - iy), int(cut.width), int(cut.height)};
+  if (!(cut == reach)) key.cut = {int(cut.x - ix), int(cut.y - iy), int(cut.width), int(cut.height)};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     const auto& kept = it->second.owner;
@@ -69,44 +131,27 @@ const MarkCache::Entry* MarkCache::coverageFor(const std::shared_ptr<const std::
   e.owner = owner;
   e.dx = int(reach.x - ix);
   e.dy = int(reach.y - iy);
-  e.width = int(reach.width);
-  e.height = int(reach.height);
-  e.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, e.width);
-  e.coverage.assign(std::size_t(e.stride) * e.height, 0);
   e.lastUsed = frame_;
-  cairo_surface_t* s =
-      cairo_image_surface_create_for_data(e.coverage.data(), CAIRO_FORMAT_A8, e.width, e.height, e.stride);
-  cairo_t* cr = cairo_create(s);
-  if (isCut) {
-    cairo_rectangle(cr, cut.x - reach.x, cut.y - reach.y, cut.width, cut.height);
-    cairo_clip(cr);
-  }
-  // Every whole-pixel position of the mark shares this coverage: it is made from the fraction alone.
-  const cairo_matrix_t cm{m.a, m.b, m.c, m.d, key.fx - e.dx, key.fy - e.dy};
-  cairo_set_matrix(cr, &cm);
-  trace(cr);
-  cairo_set_source_rgba(cr, 0, 0, 0, 1);
-  if (outline)
-    cairo_stroke(cr);
-  else
-    cairo_fill(cr);
-  const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  cairo_surface_destroy(s);
-  if (!ok) return nullptr;
+  if (!scan(e, m, key.fx, key.fy, reach, cut, outline, trace)) return nullptr;
   bytes_ += e.coverage.size();
-  ++made_;
   return &(entries_[key] = std::move(e));
 }
 
-bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPrimitive>>& owner,
-                      const ArtPrimitive& p, bool outline, const Matrix& m, const Rectangle& reach,
-                      const Rectangle& shown, const Rectangle& clip, Argb colour, double alpha,
-                      const Trace& trace) {
-  if (!owner || reach.isEmpty() || reach.width * reach.height > MAX_MARK_PIXELS) return false;
+bool MarkCache::keeps(const Rectangle& reach) {
+  return reach.width * reach.height <= MAX_MARK_PIXELS;
+}
+
+bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPrimitive>>& owner, const ArtPrimitive& p,
+                      bool outline, const Matrix& m, const Rectangle& reach, const Rectangle& shown,
+                      const Rectangle& clip, Argb colour, double alpha, bool keep, const Trace& trace) {
+  if (reach.isEmpty()) return true;
+  keep = keep && owner && keeps(reach);
   const Rectangle cut = reach.intersection(shown);
   if (cut.isEmpty()) return true;  // a whole repaint shows none of it
-  if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+  if (!keep && cut.width * cut.height > MAX_SCANNED_PIXELS) return false;
+  const cairo_operator_t op = cairo_get_operator(cr);
+  if (op != CAIRO_OPERATOR_OVER && op != CAIRO_OPERATOR_DEST_OUT) return false;
+  const bool erase = op == CAIRO_OPERATOR_DEST_OUT;
   cairo_surface_t* target = cairo_get_target(cr);
   if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
@@ -120,27 +165,35 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
                       bs = toShort(unit((colour & 0xFF) / 255.0) * a), as = toShort(a);
   if (as == 0) return true;  // over the frame, a clear colour changes nothing
 
-  const Entry* e = coverageFor(owner, p, outline, m, reach, cut, trace);
+  Entry scanned;  // a coverage made for this paint only
+  const Entry* e = nullptr;
+  if (keep) {
+    e = coverageFor(owner, p, outline, m, reach, cut, trace);
+  } else {
+    scanned.dx = int(cut.x - std::floor(m.tx));
+    scanned.dy = int(cut.y - std::floor(m.ty));
+    if (scan(scanned, m, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty), cut, cut, outline, trace)) e = &scanned;
+  }
   if (!e) return false;
   ++laid_;
   const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
   const int ox = int(std::floor(m.tx)) + e->dx, oy = int(std::floor(m.ty)) + e->dy;
-  const Rectangle onto = Rectangle{double(ox), double(oy), double(e->width), double(e->height)}
-                             .intersection(clip)
-                             .intersection({0, 0, double(width), double(height)});
+  const Rectangle onto =
+      Rectangle{double(ox), double(oy), double(e->width), double(e->height)}.intersection(clip).intersection(
+          {0, 0, double(width), double(height)});
   if (onto.isEmpty()) return true;
   const int x0 = int(onto.x), y0 = int(onto.y), w = int(onto.width), h = int(onto.height);
   cairo_surface_flush(target);
   auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
   const int stride = cairo_image_surface_get_stride(target);
-  if (as >= 0xff00) {
+  if (as >= 0xff00 && !erase) {
     // Cairo sets fully covered pixels to an opaque colour and blends the edges by their coverage.
     const std::uint32_t c = 0xff000000u | std::uint32_t(rs >> 8) << 16 | std::uint32_t(gs >> 8) << 8 | (bs >> 8);
     for (int y = 0; y < h; ++y) {
       const std::uint8_t* cov = e->coverage.data() + std::size_t(y0 - oy + y) * e->stride + (x0 - ox);
-      std::uint32_t* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(pixels) +
-                                                            std::size_t(y0 + y) * stride) +
-                           x0;
+      std::uint32_t* row =
+          reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(pixels) + std::size_t(y0 + y) * stride) +
+          x0;
       int x = 0;
       // Eight pixels at a time where the coverage is all clear or all full (most of a mark's box).
       for (; x + 8 <= w; x += 8) {
@@ -151,13 +204,8 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
           std::fill(row + x, row + x + 8, c);
           continue;
         }
-        for (int i = x; i < x + 8; ++i) {
-          const std::uint8_t k = cov[i];
-          if (k == 0xff)
-            row[i] = c;
-          else if (k)
-            row[i] = lerp(c, k, row[i]);
-        }
+        lerp4(row + x, cov + x, c);
+        lerp4(row + x + 4, cov + x + 4, c);
       }
       for (; x < w; ++x) {
         const std::uint8_t k = cov[x];
@@ -168,14 +216,16 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
       }
     }
   } else {
-    // A translucent colour is composited over through the coverage, as Cairo has Pixman do it.
+    // A translucent colour is composited over through the coverage, as Cairo has Pixman do it; an eraser cuts
+    // its coverage out of what is there the same way.
     const pixman_color_t pc{rs, gs, bs, as};
     pixman_image_t* src = pixman_image_create_solid_fill(&pc);
     pixman_image_t* mask = pixman_image_create_bits(
-        PIXMAN_a8, e->width, e->height,
-        reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(e->coverage.data())), e->stride);
+        PIXMAN_a8, e->width, e->height, reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(e->coverage.data())),
+        e->stride);
     pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, stride);
-    pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, x0 - ox, y0 - oy, x0, y0, w, h);
+    pixman_image_composite32(erase ? PIXMAN_OP_OUT_REVERSE : PIXMAN_OP_OVER, src, mask, dst, 0, 0, x0 - ox, y0 - oy, x0,
+                             y0, w, h);
     pixman_image_unref(dst);
     pixman_image_unref(mask);
     pixman_image_unref(src);

@@ -28,15 +28,19 @@ class MarkCache {
   // sets its width, ends and joins).
   using Trace = std::function<void(_cairo* cr)>;
 
-  // Lays the mark over the image surface of `cr` inside `clip` (target pixels, whole and within the surface), in
-  // `colour` scaled by `alpha`. `reach` is where the mark may put paint in target pixels (whole pixels); `shown`
-  // what a whole repaint of the frame lets it show there (Cairo scans a mark cut by the frame's or a window's edge
-  // a little differently, so its coverage is made cut the same way); `owner` the art that holds the primitive (a
-  // kept coverage lives no longer than it). Returns false, painting nothing, when the mark is not one this cache
-  // keeps; the caller then paints it with Cairo.
+  // Lays the mark over (or, with Cairo's erasing operator set, cuts it out of) the image surface of `cr` inside `clip`
+  // (target pixels, whole and within the surface), in `colour` scaled by `alpha`. `reach` is where the mark may put
+  // paint in target pixels (whole pixels); `shown` what a whole repaint of the frame lets it show there (Cairo scans a
+  // mark cut by the frame's or a window's edge a little differently, so its coverage is made cut the same way); `owner`
+  // the art that holds the primitive (a kept coverage lives no longer than it). Returns false, painting nothing, when
+  // the mark is not one this cache keeps; the caller then paints it with Cairo. With `keep` false (an art edited in
+  // place), or for a mark too large to keep, the coverage is made for this paint alone, over what a whole repaint shows
+  // of it, so that a part repainted holds the pixels of a whole repaint all the same.
   bool paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPrimitive>>& owner, const ArtPrimitive& p,
              bool outline, const Matrix& m, const Rectangle& reach, const Rectangle& shown, const Rectangle& clip,
-             Argb colour, double alpha, const Trace& trace);
+             Argb colour, double alpha, bool keep, const Trace& trace);
+  // Whether a mark of this reach (target pixels) is small enough to keep.
+  static bool keeps(const Rectangle& reach);
 
   // Called once a frame: forgets the coverages not used for a while, and the oldest when too many are kept.
   void endFrame();
@@ -69,6 +73,9 @@ class MarkCache {
     std::uint64_t lastUsed = 0;
   };
 
+  // Scans the mark's coverage over `box` (target pixels; e.dx, e.dy set), cut to `cut` as a whole repaint cuts it.
+  bool scan(Entry& e, const Matrix& m, double fx, double fy, const Rectangle& box, const Rectangle& cut, bool outline,
+            const Trace& trace);
   const Entry* coverageFor(const std::shared_ptr<const std::vector<ArtPrimitive>>& owner, const ArtPrimitive& p,
                            bool outline, const Matrix& m, const Rectangle& reach, const Rectangle& cut,
                            const Trace& trace);

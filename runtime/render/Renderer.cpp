@@ -44,8 +44,6 @@ bool drawable(const Matrix& m) {
 const Rectangle EVERYWHERE{-1e9, -1e9, 2e9, 2e9};
 // Antialiased edges and filtered pictures reach into the pixels next to their box.
 constexpr double EDGE = 2;
-// How far past a repainted part the picture is painted before the part is copied out (see renderRegion).
-constexpr double REGION_MARGIN = 48;
 
 bool finite(const Rectangle& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
@@ -107,33 +105,30 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
   for (const Rectangle& r : region) {
     const Rectangle px = roundOut(r.intersection(target.rect()));
     if (px.isEmpty()) continue;
-    // Cairo cuts what it samples and strokes to the extent of the picture painted, which changes the last pixels
-    // inside that edge a little (a filtered picture's taps, an outline's ends). So a wider part is painted on a
-    // picture of its own, and only the part asked for is copied into the frame: its pixels are those of a whole
-    // repaint, whose edges lie at the frame's edges.
-    const Rectangle wide = inflated(px, REGION_MARGIN).intersection(target.rect());
-    if (!scratch_ || scratch_->width() < wide.width || scratch_->height() < wide.height)
-      scratch_ = std::make_unique<BitmapData>(std::max(int(wide.width), scratch_ ? scratch_->width() : 1),
-                                              std::max(int(wide.height), scratch_ ? scratch_->height() : 1));
-    cairo_surface_t* part = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(scratch_->pixels())), CAIRO_FORMAT_ARGB32,
-        int(wide.width), int(wide.height), scratch_->stride());
+    // The part is painted in place, on a picture that is a window onto the frame's own pixels: the marks are laid
+    // through coverages cut as a whole repaint cuts them, pictures at their own size are sampled alike wherever
+    // a part starts, and what cannot be proven so (see lastRegionExact) is left to a whole repaint.
+    cairo_surface_t* frame = target.cairoSurface();
+    cairo_surface_flush(frame);
+    unsigned char* corner = cairo_image_surface_get_data(frame) + std::size_t(px.y) * target.stride() +
+                            std::size_t(px.x) * sizeof(std::uint32_t);
+    cairo_surface_t* part = cairo_image_surface_create_for_data(corner, CAIRO_FORMAT_ARGB32, int(px.width),
+                                                                int(px.height), target.stride());
     cairo_t* cr = cairo_create(part);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     setSourceArgb(cr, background);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     Pass pass;
-    pass.clip = {0, 0, wide.width, wide.height};
-    pass.shown = {-wide.x, -wide.y, target.rect().width, target.rect().height};
-    pass.origin = {wide.x, wide.y};
+    pass.clip = {0, 0, px.width, px.height};
+    pass.shown = {-px.x, -px.y, target.rect().width, target.rect().height};
+    pass.origin = {px.x, px.y};
     pass.record = shownBitmaps != nullptr;
-    paintObject(cr, root, Matrix(1, 0, 0, 1, -wide.x, -wide.y), pass, false);
+    paintObject(cr, root, Matrix(1, 0, 0, 1, -px.x, -px.y), pass, false);
     cairo_destroy(cr);
     cairo_surface_destroy(part);
-    scratch_->markDirty();
-    target.copyPixels(*scratch_, {px.x - wide.x, px.y - wide.y, px.width, px.height}, {px.x, px.y});
   }
+  target.markDirty();
   shownBitmaps_ = nullptr;
   inRegion_ = false;
   marks_.endFrame();
@@ -205,7 +200,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matri
   pass.clip = clip ? target.rect().intersection(*clip) : target.rect();
   pass.shown = pass.clip;
   pass.smoothing = smoothing;
-  pass.sharp = roundIn(pass.clip);
+  if (!(pass.clip == roundOut(pass.clip))) pass.sharp = roundIn(pass.clip);
   if (pass.clip.isEmpty()) return;
   cairo_t* cr = cairo_create(target.cairoSurface());
   cairo_rectangle(cr, pass.clip.x, pass.clip.y, pass.clip.width, pass.clip.height);
@@ -247,7 +242,8 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
     const Rectangle exact = m.transformRect(*o.scrollRect());
     const Rectangle window = roundOut(exact);
     // Cairo cuts a window off whole pixels, or turned, with soft edges: only what lies inside them is sure.
-    pass.sharp = pass.sharp.intersection(m.b != 0 || m.c != 0 ? Rectangle{} : roundIn(exact));
+    if (m.b != 0 || m.c != 0 || !(exact == window))
+      pass.sharp = pass.sharp.intersection(m.b != 0 || m.c != 0 ? Rectangle{} : roundIn(exact));
     pass.clip = pass.clip.intersection(window);
     pass.shown = pass.shown.intersection(window);
     if (pass.shown.isEmpty()) return showsNothing();
@@ -336,22 +332,32 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
     const auto& reaches = o.artReaches();
     // A drawing edits its art in place, so its marks are not kept.
     const bool keepMarks = o.content() != DisplayObject::Content::EditedArt;
+    const bool axisAligned = m.b == 0 && m.c == 0;
     for (std::size_t i = 0; i < art->size(); ++i) {
       const ArtPrimitive& p = (*art)[i];
       const Rectangle reach = targetReach(primitiveReach(p, reaches[i]), m);
       // A mark that lies wholly outside what may still be painted changes no pixel: an exhibit's art is mostly
       // outside a small repainted part, and Cairo lays out a whole path before it clips it.
       if (art->size() > 1 && !reach.intersects(pass.clip)) continue;
-      // A mark across a soft edge is cut by it in Cairo's own way.
-      if (keepMarks && ArtPainter::isShape(p) && pass.sharp.intersection(reach) == reach) {
+      if (ArtPainter::isShape(p)) {
+        // Cairo scans a path according to where it is cut, so a shape is laid through a coverage made as a whole
+        // repaint cuts it; but a large plain box is filled alike however it is cut, and a mark across a soft edge
+        // keeps Cairo's own soft cut (a part that paints one is not proven).
+        const bool sharp = pass.sharp.intersection(reach) == reach;
         auto trace = [&p](_cairo* c) { ArtPainter::trace(c, p); };
         for (bool outline : {false, true}) {
-          const std::optional<Argb> colour = outline ? (p.stroke ? std::optional(p.stroke->color) : std::nullopt) : p.fill;
-          if (colour && !marks_.paint(cr, art, p, outline, m, reach, pass.shown, pass.clip, *colour, alpha, trace)) {
-            cairo_save(cr);
-            ArtPainter::paintMark(cr, p, outline, alpha);
-            cairo_restore(cr);
-          }
+          const std::optional<Argb> colour =
+              outline ? (p.stroke ? std::optional(p.stroke->color) : std::nullopt) : p.fill;
+          if (!colour) continue;
+          const bool plainBox =
+              !outline && p.kind == ArtPrimitive::Kind::Rect && axisAligned && !MarkCache::keeps(reach);
+          if (sharp && !plainBox &&
+              marks_.paint(cr, art, p, outline, m, reach, pass.shown, pass.clip, *colour, alpha, keepMarks, trace))
+            continue;
+          if (inRegion_ && !plainBox) regionExact_ = false;
+          cairo_save(cr);
+          ArtPainter::paintMark(cr, p, outline, alpha);
+          cairo_restore(cr);
         }
         continue;
       }

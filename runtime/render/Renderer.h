@@ -46,8 +46,9 @@ class Renderer {
   // scroll windows above it are not counted, so it may be more).
   Rectangle footprint(const DisplayObject& o);
   // Whether the last renderRegion is sure to hold the pixels of a whole repaint. It is not when it painted a
-  // filtered picture scaled or turned: Cairo samples such a picture according to the extent of what it paints, so
-  // the last bits of its pixels may differ; the caller then repaints the whole frame.
+  // filtered picture scaled or turned (Cairo samples such a picture according to the extent of what it paints, so
+  // the last bits of its pixels may differ), or a shape across a soft window edge or too large to lay through a
+  // coverage (Cairo scans a path according to where it is cut); the caller then repaints the whole frame.
   bool lastRegionExact() const { return regionExact_; }
 
   // Paints `source` in its own space, mapped by `matrix`, over what `target` holds, only inside `clip` (target
@@ -78,7 +79,7 @@ class Renderer {
     bool record = false;  // keep where each object shows
     // Where no soft edge cuts what is painted (a scroll window off whole pixels or turned has soft edges).
     Rectangle sharp{-1e9, -1e9, 2e9, 2e9};
-    Point origin;         // where the painted part's top-left pixel lies in the frame
+    Point origin;  // where the painted part's top-left pixel lies in the frame
   };
 
   // Clears what the subtree of `o` was last painted showing (it no longer shows).
@@ -103,11 +104,10 @@ class Renderer {
   int groupDepth_ = 0;
   Stats stats_;
   std::vector<std::weak_ptr<const DisplayObject>>* shownBitmaps_ = nullptr;
-  std::unique_ptr<BitmapData> scratch_;
   bool inRegion_ = false;
   bool regionExact_ = true;
-  void notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture,
-                   bool smoothing);  // where a region is painted before it is copied into the frame
+  // In a region pass, a filtered picture shown scaled or turned leaves the part unproven.
+  void notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture, bool smoothing);
 };
 
 }  // namespace rt

@@ -287,6 +287,24 @@ TEST_F(FramePainterTest, ARegionRepaintGivesThePixelsOfAWholeRepaint) {
          s.addChild(held);
          return [held] { held->setX(held->x() + 21); };
        }},
+      {"a box moved along the edge of a mark too large to keep (a round wall)",
+       [](Stage& s) {
+         ArtPrimitive wall = filledShape(ArtPrimitive::Kind::Ellipse, {-300, -400, 620.5, 470.3}, TAN);
+         wall.stroke = Stroke{BLUE, 3, LineCap::Round, LineJoin::Round};
+         auto big = makeShape({wall});
+         big->setX(30.3);
+         big->setY(0.7);
+         big->setRotation(7);
+         s.addChild(big);
+         auto held = box(0, 0, 10, 10, RED);
+         held->setX(40);
+         held->setY(55);
+         s.addChild(held);
+         return [held] {
+           held->setX(held->x() + 23);
+           held->setY(held->y() - 7);
+         };
+       }},
       {"one picture shown twice",
        [](Stage& s) {
          stillHall(s);
@@ -336,6 +354,17 @@ TEST_F(FramePainterTest, ChangesThatCannotBeBoundedRepaintTheWholeFrame) {
        [](Stage& s, Sprite&) {
          auto bitmap = std::dynamic_pointer_cast<Bitmap>(s.getChildAt(s.numChildren() - 1));
          bitmap->bitmapData()->setPixel32(3, 3, RED);
+       }},
+      {"a shape put across the edge of a window off whole pixels (its soft cut cannot be proven in a part)",
+       [](Stage& s, Sprite&) {
+         auto window = makeObject<Sprite>();
+         window->setX(10.5);
+         window->setY(5.25);
+         window->setScrollRect(Rectangle{0, 0, 30, 30});
+         ArtPrimitive round = filledShape(ArtPrimitive::Kind::Ellipse, {-8, 4, 20, 14}, GREEN);
+         round.stroke = Stroke{RED, 2, LineCap::Round, LineJoin::Round};
+         window->addChild(makeShape({round}));
+         s.addChild(window);
        }},
       {"every exhibit moving at once",
        [](Stage&, Sprite& hall) {

@@ -81,6 +81,18 @@ int differing(const BitmapData& a, const BitmapData& b) {
   return n;
 }
 
+// The renderer draws the stage over the backdrop twice (the first makes the coverages, the second lays the kept
+// ones), and both times the pixels are those expected.
+void expectDrawnAs(Stage& stage, const BitmapData& expected, bool translucent) {
+  Renderer renderer;
+  BitmapData frame(W, H);
+  for (int round = 0; round < 2; ++round) {
+    backdrop(frame, translucent);
+    renderer.draw(stage, frame, {}, std::nullopt);
+    EXPECT_EQ(differing(frame, expected), 0) << "round " << round;
+  }
+}
+
 }  // namespace
 
 TEST(MarkCacheTest, ShapesLaidThroughKeptCoveragesHaveThePixelsCairoPaints) {
@@ -96,12 +108,9 @@ TEST(MarkCacheTest, ShapesLaidThroughKeptCoveragesHaveThePixelsCairoPaints) {
       {"a fill all but opaque", 0xFF30A050, std::nullopt, 0.999},
   };
   const Placement placements[] = {
-      {"on whole pixels", 60, 45, 1, 1, 0},
-      {"off whole pixels", 60.37, 44.81, 1, 1, 0},
-      {"scaled up", 58.5, 46.25, 1.5, 1.5, 0},
-      {"scaled down unevenly", 61.1, 43.9, 0.6, 0.8, 0},
-      {"turned", 59.7, 45.2, 1.2, 1.2, 33},
-      {"half out of the frame", 110.6, 5.3, 1.4, 1.4, 0},
+      {"on whole pixels", 60, 45, 1, 1, 0},    {"off whole pixels", 60.37, 44.81, 1, 1, 0},
+      {"scaled up", 58.5, 46.25, 1.5, 1.5, 0}, {"scaled down unevenly", 61.1, 43.9, 0.6, 0.8, 0},
+      {"turned", 59.7, 45.2, 1.2, 1.2, 33},    {"half out of the frame", 110.6, 5.3, 1.4, 1.4, 0},
   };
   for (bool translucent : {false, true})
     for (auto kind : kinds)
@@ -123,14 +132,7 @@ TEST(MarkCacheTest, ShapesLaidThroughKeptCoveragesHaveThePixelsCairoPaints) {
           host.stage().addChild(s);
           const Matrix m = s->concatenatedMatrix();
           const auto expected = paintedByCairo((*s->art())[0], m, look.alpha, translucent);
-          Renderer renderer;
-          BitmapData frame(W, H);
-          // Twice: the first makes the coverage, the second lays the kept one.
-          for (int round = 0; round < 2; ++round) {
-            backdrop(frame, translucent);
-            renderer.draw(host.stage(), frame, {}, std::nullopt);
-            EXPECT_EQ(differing(frame, *expected), 0) << "round " << round;
-          }
+          expectDrawnAs(host.stage(), *expected, translucent);
         }
 }
 
@@ -219,12 +221,47 @@ TEST(MarkCacheTest, AMarkAcrossASoftWindowEdgeIsCutAsCairoCutsIt) {
     cairo_destroy(cr);
     expected.markDirty();
 
-    Renderer renderer;
-    BitmapData frame(W, H);
-    for (int round = 0; round < 2; ++round) {
-      backdrop(frame, false);
-      renderer.draw(host.stage(), frame, {}, std::nullopt);
-      EXPECT_EQ(differing(frame, expected), 0) << "round " << round;
-    }
+    expectDrawnAs(host.stage(), expected, false);
+  }
+}
+
+// An eraser cuts its shape out of its layer through the coverage, as Cairo's erasing operator does.
+TEST(MarkCacheTest, AnEraserCutsWhatCairoCuts) {
+  for (double alpha : {1.0, 0.55}) {
+    SCOPED_TRACE(alpha);
+    HeadlessHost host(W, H);
+    auto layer = makeObject<Sprite>();
+    layer->setBlendMode(BlendMode::Layer);
+    const ArtPrimitive veil = filledShape(ArtPrimitive::Kind::Rect, {0, 0, W, H}, 0xC0102040);
+    layer->addChild(makeShape({veil}));
+    ArtPrimitive light = shape(ArtPrimitive::Kind::Ellipse);
+    light.fill = 0xFFFFFFFF;
+    auto lamp = makeShape({light});
+    lamp->setBlendMode(BlendMode::Erase);
+    lamp->setX(50.4);
+    lamp->setY(40.7);
+    lamp->setScaleX(1.3);
+    lamp->setAlpha(alpha);
+    layer->addChild(lamp);
+    host.stage().addChild(layer);
+
+    // The layer as Cairo paints it: the veil, the lamp cut out of it, then laid over the backdrop.
+    BitmapData expected(W, H), group(W, H, 0);
+    backdrop(expected, false);
+    cairo_t* g = cairo_create(group.cairoSurface());
+    ArtPainter().paint(g, veil);
+    cairo_set_operator(g, CAIRO_OPERATOR_DEST_OUT);
+    const cairo_matrix_t lm = toCairo(lamp->concatenatedMatrix());
+    cairo_set_matrix(g, &lm);
+    ArtPainter().paint(g, light, alpha);
+    cairo_destroy(g);
+    group.markDirty();
+    cairo_t* cr = cairo_create(expected.cairoSurface());
+    cairo_set_source_surface(cr, group.cairoSurface(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    expected.markDirty();
+
+    expectDrawnAs(host.stage(), expected, false);
   }
 }
