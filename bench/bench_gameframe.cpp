@@ -177,6 +177,7 @@ void measureFrames(benchmark::State& state, Screen& s, F&& logicStep, int paintR
   floor.report(state, "logic", millisecondsPerRun(50, logicStep));
   reportPaints(state, floor, "paint", measurePaints(paintRuns, logicStep, painter, s, frame, renderer));
   floor.report(state, "render", millisecondsPerRun(20, [&] { renderer.renderFrame(s.host.stage(), frame); }));
+  state.counters["marks_kept_MiB"] = double(renderer.marks().bytesKept()) / (1 << 20);
   floor.report(state, "clear", millisecondsPerRun(50, [&] { frame.fillRect(frame.rect(), 0); }));
 }
 

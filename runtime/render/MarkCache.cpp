@@ -19,9 +19,8 @@ namespace {
 constexpr double MAX_MARK_PIXELS = 512.0 * 512.0;
 // A coverage made for one paint only (a mark not kept) covers at most this much of the frame; past it Cairo paints.
 constexpr double MAX_SCANNED_PIXELS = 2048.0 * 2048.0;
-// What all kept coverages may hold, and how long one is kept unused (ten seconds at the game's rate).
-constexpr std::size_t MAX_BYTES = 24u << 20;
-constexpr std::uint64_t UNUSED_FRAMES = 240;
+// How long a coverage is kept unused (four seconds at the game's rate): a hall left, a stretch scrolled past.
+constexpr std::uint64_t UNUSED_FRAMES = 96;
 constexpr std::uint64_t SWEEP_EVERY = 64;
 
 // Cairo's own blend of an opaque colour by coverage, two channels at a time.
@@ -236,7 +235,7 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
 
 void MarkCache::endFrame() {
   ++frame_;
-  if (frame_ % SWEEP_EVERY != 0 && bytes_ <= MAX_BYTES) return;
+  if (frame_ % SWEEP_EVERY != 0 && bytes_ <= BOUND) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.owner.expired() || it->second.lastUsed + UNUSED_FRAMES < frame_) {
       bytes_ -= it->second.coverage.size();
@@ -245,7 +244,7 @@ void MarkCache::endFrame() {
       ++it;
     }
   }
-  if (bytes_ <= MAX_BYTES) return;
+  if (bytes_ <= BOUND) return;
   // Still too much: the least recently used go, down to three quarters of the bound.
   std::vector<std::pair<std::uint64_t, std::size_t>> byUse;
   byUse.reserve(entries_.size());
@@ -253,7 +252,7 @@ void MarkCache::endFrame() {
   std::sort(byUse.begin(), byUse.end());
   std::size_t freed = 0;
   std::uint64_t cutoff = 0;
-  for (std::size_t i = 0; i < byUse.size() && bytes_ - freed > MAX_BYTES * 3 / 4; ++i) {
+  for (std::size_t i = 0; i < byUse.size() && bytes_ - freed > BOUND * 3 / 4; ++i) {
     freed += byUse[i].second;
     cutoff = byUse[i].first;
   }

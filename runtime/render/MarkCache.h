@@ -45,6 +45,8 @@ class MarkCache {
   // Called once a frame: forgets the coverages not used for a while, and the oldest when too many are kept.
   void endFrame();
 
+  // What all kept coverages may hold: a screenful of a busy hall with twenty characters keeps about 3 MiB.
+  static constexpr std::size_t BOUND = std::size_t(8) << 20;
   std::size_t bytesKept() const { return bytes_; }
   std::size_t marksKept() const { return entries_.size(); }
   // Coverages made and marks laid since the cache was made.

@@ -12,6 +12,7 @@
 #include "runtime/render/ArtPainter.h"
 #include "runtime/render/BitmapData.h"
 #include "runtime/render/CairoUtil.h"
+#include "runtime/render/MarkCache.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Shapes.h"
 
@@ -187,7 +188,7 @@ TEST(MarkCacheTest, WhatIsKeptStaysWithinItsBound) {
     renderer.renderFrame(host.stage(), frame);
   }
   EXPECT_GT(renderer.marks().marksKept(), 0u);
-  EXPECT_LE(renderer.marks().bytesKept(), std::size_t(24) << 20);
+  EXPECT_LE(renderer.marks().bytesKept(), MarkCache::BOUND);
 }
 
 // A window off whole pixels cuts what crosses its edge softly: those marks keep Cairo's own cut.
