@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "app/GameStart.h"
 #include "app/Options.h"
+#include "game/ui/StartScene.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GameWindow.h"
 #include "runtime/Runtime.h"
@@ -59,6 +61,38 @@ FirstLook firstLook(const app::Options& o) {
   return look;
 }
 
+// Whether the title screen is on the stage: a run that times the start-up ends on the first frame that has it.
+bool titleShown(const rt::DisplayObject& o) {
+  if (dynamic_cast<const ui::StartScene*>(&o)) return true;
+  const auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o);
+  if (!c) return false;
+  for (const auto& child : c->children())
+    if (titleShown(*child)) return true;
+  return false;
+}
+
+// The window's game loop, which closes the window once the title's first frame is shown (--quit-at-title).
+class TimedWindow : public platform::GameWindow {
+ public:
+  TimedWindow(rt::Stage& stage, std::shared_ptr<platform::ForegroundClock> clock, std::function<void(bool)> onActive,
+              platform::DesktopHost& host, bool quitAtTitle)
+      : GameWindow(stage, std::move(clock), std::move(onActive), BACKGROUND),
+        stage_(stage),
+        host_(host),
+        quitAtTitle_(quitAtTitle) {}
+
+  void frame(rt::BitmapData& target) override {
+    GameWindow::frame(target);
+    // The host presents this frame before it looks whether to go on.
+    if (quitAtTitle_ && titleShown(stage_)) host_.quit();
+  }
+
+ private:
+  rt::Stage& stage_;
+  platform::DesktopHost& host_;
+  bool quitAtTitle_;
+};
+
 // Returns the exit code, or -1 with `why` when no window can be opened.
 int runWindow(const app::Options& o, const FirstLook& look, std::string& why) {
   platform::WindowOptions w;
@@ -86,8 +120,8 @@ int runWindow(const app::Options& o, const FirstLook& look, std::string& why) {
       {.window = true, .dpi = 96, .multitouch = true, .args = o.settingsArgs, .dataFolder = o.dataFolder});
   stage->setFrameRate(w.frameRate);
   game.addRoot();
-  platform::GameWindow client(
-      *stage, clock, [&game](bool active) { game.setActive(active); }, BACKGROUND);
+  TimedWindow client(
+      *stage, clock, [&game](bool active) { game.setActive(active); }, host, o.quitAtTitle);
   return host.run(client);
 }
 
@@ -148,6 +182,16 @@ int runHeadless(const app::Options& o, const FirstLook& look, const std::vector<
         code = 1;
       }
       shoot = code == 0 && !o.screenshot.empty();
+    } else if (o.quitAtTitle) {
+      int frames = 0;
+      while (frames < o.frames && !titleShown(host.stage())) {
+        host.step();
+        ++frames;
+      }
+      if (!titleShown(host.stage())) {
+        std::fprintf(stderr, "[museum] the title was not shown within %d frames\n", o.frames);
+        code = 1;
+      }
     } else {
       host.step(o.frames);
     }
