@@ -34,7 +34,19 @@ constexpr double MAX_FPS = 120;  // the settings' own bound for app.frameRate
 constexpr int MAX_SIDE = 8192;
 constexpr double MAX_SCREENSHOT_AFTER = 3600;
 
-enum Long { HEADLESS = 256, SCREENSHOT, SCREENSHOT_AFTER, FRAMES, SCRIPT, SIZE, FULLSCREEN, QUIT_AT_TITLE, FPS, DATA, SET };
+enum Long {
+  HEADLESS = 256,
+  SCREENSHOT,
+  SCREENSHOT_AFTER,
+  FRAMES,
+  SCRIPT,
+  SIZE,
+  FULLSCREEN,
+  QUIT_AT_TITLE,
+  FPS,
+  DATA,
+  SET
+};
 
 const option LONG_OPTIONS[] = {
     {"help", no_argument, nullptr, 'h'},
