@@ -11,6 +11,12 @@ namespace app {
 
 namespace {
 constexpr long HEADLESS_REPLY_WAIT_MS = 2000;
+
+void loadSymbols() {
+  auto& lib = rt::Library::instance();
+  lib.setContentRoot(contentRoot());
+  lib.loadSymbolFolder("symbols");
+}
 }  // namespace
 
 std::filesystem::path contentRoot() {
@@ -22,12 +28,23 @@ std::filesystem::path contentRoot() {
   return root;
 }
 
+SymbolLoad::SymbolLoad() : reading_(std::async(std::launch::async, loadSymbols)) {}
+
+SymbolLoad::~SymbolLoad() {
+  if (reading_.valid()) reading_.wait();
+}
+
+void SymbolLoad::wait() {
+  if (reading_.valid()) reading_.get();
+}
+
 GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<const rt::Clock> clock,
                      const HostFacts& facts)
     : stage_(stage) {
-  auto& lib = rt::Library::instance();
-  lib.setContentRoot(contentRoot());
-  lib.loadSymbolFolder("symbols");
+  if (facts.symbols)
+    facts.symbols->wait();
+  else
+    loadSymbols();
 
   core::EnvOptions options;
   options.contentRoot = contentRoot();

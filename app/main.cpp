@@ -103,21 +103,28 @@ int runWindow(const app::Options& o, const FirstLook& look, std::string& why) {
   w.title = look.title;
   w.screenshotPath = o.screenshot;
   w.screenshotAfterSeconds = o.screenshotAfter;
-  // The window is opened before the game starts, so that a display that cannot be reached costs no start-up.
+  // A player at the window sees the warnings only, unless asked for every line.
+  if (!look.verbose) rt::setTraceLevel(rt::TraceLevel::Warning);
+  // The symbols are read while the window opens; the game starts once the window is open. Should no window open,
+  // the headless run reads them again at its own trace level, so that it says of the content what a headless run
+  // says.
+  app::SymbolLoad symbols;
   platform::DesktopHost host(w);
   if (!host.open()) {
     why = host.error();
     return -1;
   }
-  // A player at the window sees the warnings only, unless asked for every line.
-  if (!look.verbose) rt::setTraceLevel(rt::TraceLevel::Warning);
   auto clock = std::make_shared<platform::ForegroundClock>();
   auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
   // The window's own runtime, made before the game so that what the game schedules as it starts lands in it.
   stage->setRuntime(std::make_shared<rt::Runtime>(clock));
-  app::GameStart game(
-      stage, clock,
-      {.window = true, .dpi = 96, .multitouch = true, .args = o.settingsArgs, .dataFolder = o.dataFolder});
+  app::GameStart game(stage, clock,
+                      {.window = true,
+                       .dpi = 96,
+                       .multitouch = true,
+                       .args = o.settingsArgs,
+                       .dataFolder = o.dataFolder,
+                       .symbols = &symbols});
   stage->setFrameRate(w.frameRate);
   game.addRoot();
   TimedWindow client(
