@@ -41,11 +41,6 @@ void SymbolLoad::wait() {
 GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<const rt::Clock> clock,
                      const HostFacts& facts)
     : stage_(stage) {
-  if (facts.symbols)
-    facts.symbols->wait();
-  else
-    loadSymbols();
-
   core::EnvOptions options;
   options.contentRoot = contentRoot();
   options.args = facts.args;
@@ -54,7 +49,12 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
   options.window = facts.window;
   options.dataFolder = facts.dataFolder;
   if (!facts.window) options.replyWaitMs = HEADLESS_REPLY_WAIT_MS;
+  // The services come first (the sound device takes its time to answer), while the symbols may still be read.
   env_ = std::make_unique<core::RunEnv>(stage, std::move(clock), options);
+  if (facts.symbols)
+    facts.symbols->wait();
+  else
+    loadSymbols();
   // The run's one source of chance, seeded from random.seed or the clock: the seed is written down for a replay.
   rt::trace("app.GameStart", "random seed " + std::to_string(core::Random::getInstance()->seed()));
 }

@@ -20,7 +20,8 @@ namespace app {
 std::filesystem::path contentRoot();
 
 // The content pack's symbols, read on a thread of their own from the moment this is made, so that a host can open
-// its window meanwhile; the game's start waits for them. Nothing else may use the library until wait() returns.
+// its window meanwhile; the game's start waits for them once its services are made. Nothing else may use the
+// library until wait() returns.
 class SymbolLoad {
  public:
   SymbolLoad();
