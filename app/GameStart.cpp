@@ -11,6 +11,12 @@ namespace app {
 
 namespace {
 constexpr long HEADLESS_REPLY_WAIT_MS = 2000;
+
+void loadSymbols() {
+  auto& lib = rt::Library::instance();
+  lib.setContentRoot(contentRoot());
+  lib.loadSymbolFolder("symbols");
+}
 }  // namespace
 
 std::filesystem::path contentRoot() {
@@ -22,13 +28,19 @@ std::filesystem::path contentRoot() {
   return root;
 }
 
+SymbolLoad::SymbolLoad() : reading_(std::async(std::launch::async, loadSymbols)) {}
+
+SymbolLoad::~SymbolLoad() {
+  if (reading_.valid()) reading_.wait();
+}
+
+void SymbolLoad::wait() {
+  if (reading_.valid()) reading_.get();
+}
+
 GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<const rt::Clock> clock,
                      const HostFacts& facts)
     : stage_(stage) {
-  auto& lib = rt::Library::instance();
-  lib.setContentRoot(contentRoot());
-  lib.loadSymbolFolder("symbols");
-
   core::EnvOptions options;
   options.contentRoot = contentRoot();
   options.args = facts.args;
@@ -37,7 +49,12 @@ GameStart::GameStart(const std::shared_ptr<rt::Stage>& stage, std::shared_ptr<co
   options.window = facts.window;
   options.dataFolder = facts.dataFolder;
   if (!facts.window) options.replyWaitMs = HEADLESS_REPLY_WAIT_MS;
+  // The services come first (the sound device takes its time to answer), while the symbols may still be read.
   env_ = std::make_unique<core::RunEnv>(stage, std::move(clock), options);
+  if (facts.symbols)
+    facts.symbols->wait();
+  else
+    loadSymbols();
   // The run's one source of chance, seeded from random.seed or the clock: the seed is written down for a replay.
   rt::trace("app.GameStart", "random seed " + std::to_string(core::Random::getInstance()->seed()));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,28 @@ namespace app {
 // install and in the build tree), never from the working folder or the source tree.
 std::filesystem::path contentRoot();
 
+// The content pack's symbols, read on a thread of their own from the moment this is made, so that a host can open
+// its window meanwhile; the game's start waits for them once its services are made. Nothing else may use the
+// library until wait() returns.
+class SymbolLoad {
+ public:
+  SymbolLoad();
+  ~SymbolLoad();
+  SymbolLoad(const SymbolLoad&) = delete;
+  SymbolLoad& operator=(const SymbolLoad&) = delete;
+  void wait();
+
+ private:
+  std::future<void> reading_;
+};
+
 struct HostFacts {
   bool window = false;  // a desktop window (real sound, alert boxes, a browser) or a headless run
   double dpi = 72;
   bool multitouch = false;
   std::vector<std::string> args;     // the command line: --set key=value options override the settings
   std::filesystem::path dataFolder;  // where the stores live; empty: the player's own data folder
+  SymbolLoad* symbols = nullptr;     // the symbols being read already; null: the start reads them itself
 };
 
 class GameStart {

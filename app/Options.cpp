@@ -21,6 +21,8 @@ const char* const USAGE =
     "  --script FILE            headless: replay a player script (see app/README.md) instead\n"
     "  --size WxH               window or stage size (default 1280x720)\n"
     "  --fullscreen             window: cover the screen\n"
+    "  --quit-at-title          end the run on the title's first frame, shown (window) or stepped (headless,\n"
+    "                           which still writes its screenshot); for timing the start-up\n"
     "  --fps N                  frame rate, 1 to 120 (default: the settings' app.frameRate, 24)\n"
     "  --data DIR               keep the stores (launch count, medals) in DIR; by default a window uses the\n"
     "                           player's own data folder and a headless run a fresh temporary one\n"
@@ -32,7 +34,19 @@ constexpr double MAX_FPS = 120;  // the settings' own bound for app.frameRate
 constexpr int MAX_SIDE = 8192;
 constexpr double MAX_SCREENSHOT_AFTER = 3600;
 
-enum Long { HEADLESS = 256, SCREENSHOT, SCREENSHOT_AFTER, FRAMES, SCRIPT, SIZE, FULLSCREEN, FPS, DATA, SET };
+enum Long {
+  HEADLESS = 256,
+  SCREENSHOT,
+  SCREENSHOT_AFTER,
+  FRAMES,
+  SCRIPT,
+  SIZE,
+  FULLSCREEN,
+  QUIT_AT_TITLE,
+  FPS,
+  DATA,
+  SET
+};
 
 const option LONG_OPTIONS[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -45,6 +59,7 @@ const option LONG_OPTIONS[] = {
     {"script", required_argument, nullptr, SCRIPT},
     {"size", required_argument, nullptr, SIZE},
     {"fullscreen", no_argument, nullptr, FULLSCREEN},
+    {"quit-at-title", no_argument, nullptr, QUIT_AT_TITLE},
     {"fps", required_argument, nullptr, FPS},
     {"data", required_argument, nullptr, DATA},
     {"set", required_argument, nullptr, SET},
@@ -104,6 +119,9 @@ Parsed parseOptions(int argc, char** argv, Options& o, std::string& error) {
         break;
       case FULLSCREEN:
         o.fullscreen = true;
+        break;
+      case QUIT_AT_TITLE:
+        o.quitAtTitle = true;
         break;
       case SCREENSHOT:
         o.screenshot = value;

@@ -17,6 +17,7 @@ struct Options {
   std::string script;
   int width = 1280, height = 720;
   bool fullscreen = false;
+  bool quitAtTitle = false;               // ends the run on the title's first frame, to time the start-up
   double fps = 0;                         // 0: the settings' app.frameRate
   std::filesystem::path dataFolder;       // --data; empty: the player's own folder, or a fresh one for a headless run
   std::vector<std::string> settingsArgs;  // the --set options, as the settings read them

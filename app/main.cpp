@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "app/GameStart.h"
 #include "app/Options.h"
+#include "game/ui/StartScene.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GameWindow.h"
 #include "runtime/Runtime.h"
@@ -59,6 +61,38 @@ FirstLook firstLook(const app::Options& o) {
   return look;
 }
 
+// Whether the title screen is on the stage: a run that times the start-up ends on the first frame that has it.
+bool titleShown(const rt::DisplayObject& o) {
+  if (dynamic_cast<const ui::StartScene*>(&o)) return true;
+  const auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o);
+  if (!c) return false;
+  for (const auto& child : c->children())
+    if (titleShown(*child)) return true;
+  return false;
+}
+
+// The window's game loop, which closes the window once the title's first frame is shown (--quit-at-title).
+class TimedWindow : public platform::GameWindow {
+ public:
+  TimedWindow(rt::Stage& stage, std::shared_ptr<platform::ForegroundClock> clock, std::function<void(bool)> onActive,
+              platform::DesktopHost& host, bool quitAtTitle)
+      : GameWindow(stage, std::move(clock), std::move(onActive), BACKGROUND),
+        stage_(stage),
+        host_(host),
+        quitAtTitle_(quitAtTitle) {}
+
+  void frame(rt::BitmapData& target) override {
+    GameWindow::frame(target);
+    // The host presents this frame before it looks whether to go on.
+    if (quitAtTitle_ && titleShown(stage_)) host_.quit();
+  }
+
+ private:
+  rt::Stage& stage_;
+  platform::DesktopHost& host_;
+  bool quitAtTitle_;
+};
+
 // Returns the exit code, or -1 with `why` when no window can be opened.
 int runWindow(const app::Options& o, const FirstLook& look, std::string& why) {
   platform::WindowOptions w;
@@ -69,25 +103,32 @@ int runWindow(const app::Options& o, const FirstLook& look, std::string& why) {
   w.title = look.title;
   w.screenshotPath = o.screenshot;
   w.screenshotAfterSeconds = o.screenshotAfter;
-  // The window is opened before the game starts, so that a display that cannot be reached costs no start-up.
+  // A player at the window sees the warnings only, unless asked for every line.
+  if (!look.verbose) rt::setTraceLevel(rt::TraceLevel::Warning);
+  // The symbols are read while the window opens; the game starts once the window is open. Should no window open,
+  // the headless run reads them again at its own trace level, so that it says of the content what a headless run
+  // says.
+  app::SymbolLoad symbols;
   platform::DesktopHost host(w);
   if (!host.open()) {
     why = host.error();
     return -1;
   }
-  // A player at the window sees the warnings only, unless asked for every line.
-  if (!look.verbose) rt::setTraceLevel(rt::TraceLevel::Warning);
   auto clock = std::make_shared<platform::ForegroundClock>();
   auto stage = rt::makeObject<rt::Stage>(o.width, o.height);
   // The window's own runtime, made before the game so that what the game schedules as it starts lands in it.
   stage->setRuntime(std::make_shared<rt::Runtime>(clock));
-  app::GameStart game(
-      stage, clock,
-      {.window = true, .dpi = 96, .multitouch = true, .args = o.settingsArgs, .dataFolder = o.dataFolder});
+  app::GameStart game(stage, clock,
+                      {.window = true,
+                       .dpi = 96,
+                       .multitouch = true,
+                       .args = o.settingsArgs,
+                       .dataFolder = o.dataFolder,
+                       .symbols = &symbols});
   stage->setFrameRate(w.frameRate);
   game.addRoot();
-  platform::GameWindow client(
-      *stage, clock, [&game](bool active) { game.setActive(active); }, BACKGROUND);
+  TimedWindow client(
+      *stage, clock, [&game](bool active) { game.setActive(active); }, host, o.quitAtTitle);
   return host.run(client);
 }
 
@@ -148,6 +189,16 @@ int runHeadless(const app::Options& o, const FirstLook& look, const std::vector<
         code = 1;
       }
       shoot = code == 0 && !o.screenshot.empty();
+    } else if (o.quitAtTitle) {
+      int frames = 0;
+      while (frames < o.frames && !titleShown(host.stage())) {
+        host.step();
+        ++frames;
+      }
+      if (!titleShown(host.stage())) {
+        std::fprintf(stderr, "[museum] the title was not shown within %d frames\n", o.frames);
+        code = 1;
+      }
     } else {
       host.step(o.frames);
     }

@@ -78,6 +78,15 @@ bool DesktopHost::open() {
     error_ = "the display cannot be reached (" + displayNamed() + ")";
     return false;
   }
+  // The frame is painted on the processor and only copied to the screen, so on X11 SDL's software renderer,
+  // writing straight into the window's shared-memory picture, shows it as well as a GL context does, opens in a
+  // millisecond instead of the tenth of a second a GL driver takes to load, and costs less per frame where GL is
+  // itself drawn in software. SDL_RENDER_DRIVER still picks another. Other window systems keep SDL's choice
+  // (Wayland's high-density drawable needs it).
+  if (driver == "x11" && !SDL_getenv("SDL_RENDER_DRIVER")) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,

@@ -208,3 +208,35 @@ TEST_F(HeadlessStores, AFingerScriptPlaysHeadlessWithoutASetting) {
   EXPECT_NE(testing_support::readText(dir / "after.json").find("\"ui.select.HallButton1\""), std::string::npos)
       << "the finger's tap did not reach the play button";
 }
+
+// --quit-at-title ends the run on the title's first frame, headless (still writing its screenshot) and in a window
+// (on SDL's off-screen driver). Were the option taken for nothing, the headless run would step its 86400 frames and
+// the window would run on to its screenshot an hour later: both past the bound they are given.
+using QuitAtTitle = HeadlessStores;
+
+TEST_F(QuitAtTitle, TheRunEndsOnTheTitlesFirstFrameOrSaysThatItNeverCame) {
+  struct Case {
+    const char* name;
+    std::string env;
+    const char* frames;
+    int code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"headless", "MUSEUM_HEADLESS=1", "86400", 0, "headless run: screenshot written"},
+      {"headless, fewer frames than the loading takes", "MUSEUM_HEADLESS=1", "48", 1,
+       "[museum] the title was not shown within 48 frames"},
+      {"window", "-u MUSEUM_HEADLESS -u WAYLAND_DISPLAY DISPLAY=:987 SDL_VIDEODRIVER=dummy", "86400", 0, ""},
+  };
+  for (const Case& c : cases) {
+    const fs::path dir = testing_support::tempDir("cli-quit-at-title");
+    auto run =
+        runMuseum(dir,
+                  {"--quit-at-title", "--frames", c.frames, "--screenshot", (dir / "shot.png").string(),
+                   "--screenshot-after", "3600", "--set", "network.probeSites=[\"" + server.url("/probe") + "\"]"},
+                  c.env, 60);
+    EXPECT_EQ(run.code, c.code) << c.name << " (124: it ran past the title)\n" << run.err;
+    EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << c.name << "\n" << run.out << run.err;
+    EXPECT_EQ(run.err.find("running headless"), std::string::npos) << c.name << ": the window did not open";
+  }
+}
