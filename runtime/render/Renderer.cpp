@@ -403,14 +403,18 @@ void Renderer::contentReaches(const DisplayObject& o, const std::vector<const Di
     if (const Rectangle reach = contentFootprint(d, m).intersection(clip); !reach.isEmpty()) {
       ContentReach c{reach, {}, false, inCarried};
       const auto& art = d.art();
-      const bool square = m.b == 0 && m.c == 0;
+      const bool square = m.b == 0 && m.c == 0, ownSize = square && m.a == 1 && m.d == 1;
       auto box = [](const ArtPrimitive& p) { return p.kind == ArtPrimitive::Kind::Rect && p.fill && !p.stroke; };
-      if (dynamic_cast<const Bitmap*>(&d)) {
-        c.cutExact = square;
+      auto picture = [&](const ArtPrimitive& p) {  // always smoothed: exact only at its own size
+        const BitmapData* bmp = p.kind == ArtPrimitive::Kind::Image ? painter_.picture(p.image) : nullptr;
+        return bmp && ownSize && (p.width <= 0 || p.width == bmp->width()) &&
+               (p.height <= 0 || p.height == bmp->height());
+      };
+      if (const auto* bitmap = dynamic_cast<const Bitmap*>(&d)) {
+        c.cutExact = bitmap->smoothing() ? ownSize : square;
       } else if (!dynamic_cast<const TextField*>(&d) && art) {
-        c.cutExact = square && std::all_of(art->begin(), art->end(), [&](const ArtPrimitive& p) {
-                       return box(p) || p.kind == ArtPrimitive::Kind::Image;
-                     });
+        c.cutExact = square &&
+                     std::all_of(art->begin(), art->end(), [&](const ArtPrimitive& p) { return box(p) || picture(p); });
         if (c.cutExact && plainAbove && plain(d) && art->size() == 1 && box(art->front())) {
           // The pixels it covers whole.
           const ArtPrimitive& fill = art->front();

@@ -107,9 +107,10 @@ class Renderer {
  public:
   // Where one object's own content may paint (target pixels); the part of that where it paints one colour at
   // every pixel (empty unless its content is one plain filled rectangle lying square, in and under no group or
-  // window); whether its pixels are the same wherever the edge of the picture painted cuts it (pictures and
-  // plain filled rectangles lying square: Cairo lays out any other mark whole, and a mark cut by the picture's
-  // edge may come out a little different along its rows); and whether it lies under one of the carried objects.
+  // window); whether its pixels are the same wherever the edge of the picture painted cuts it (pictures lying
+  // square, a smoothed one at its own size, and plain filled rectangles lying square: Cairo lays out any other
+  // mark whole, and a mark cut by the picture's edge may come out a little different along its rows); and
+  // whether it lies under one of the carried objects.
   struct ContentReach {
     Rectangle reach;
     Rectangle even;
