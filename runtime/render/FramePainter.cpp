@@ -207,7 +207,13 @@ bool FramePainter::damageFromChanges(Stage& stage, const BitmapData& target, boo
     bitmap->paintedVersion_ = bitmap->bitmapData()->version();
     bitmaps.push_back(bitmap->paintedRect_);
   }
-  if (sameFrame && shownExact_ && damageAroundShift(stage, target, changes, bitmaps)) return true;
+  if (shiftTries_ > 0) {
+    --shiftTries_;
+  } else if (sameFrame && shownExact_) {
+    if (damageAroundShift(stage, target, changes, bitmaps)) return true;
+    // A move that could not be carried is likely to go on the same way: wait a few frames before trying again.
+    if (moveSeen_) shiftTries_ = WHOLE_AFTER_INEXACT;
+  }
   std::vector<Rectangle> damage = std::move(changes.uncovered);
   for (const auto& o : changes.objects) damage.push_back(renderer_.footprint(*o));
   damage.insert(damage.end(), bitmaps.begin(), bitmaps.end());
@@ -235,6 +241,7 @@ bool FramePainter::damageAroundShift(Stage& stage, const BitmapData& target, con
     if (by.x != std::round(by.x) || by.y != std::round(by.y) || (by.x == 0 && by.y == 0)) continue;
     moves.push_back({o, by});
   }
+  moveSeen_ = !moves.empty();
   if (moves.empty()) return false;
   // Where moves differ, the one that shows the most is carried; the others are changes like any other.
   Point by = moves.front().by;

@@ -73,6 +73,8 @@ class FramePainter {
   std::vector<std::shared_ptr<DisplayObject>> moved_;
   Point shift_;
   bool shifted_ = false;
+  bool moveSeen_ = false;  // the last try found a container moved by whole pixels
+  int shiftTries_ = 0;     // frames to wait before a move is tried again after one could not be carried
 };
 
 }  // namespace rt
