@@ -569,4 +569,28 @@ TEST_F(FramePainterTest, AWholePixelScrollMovesTheFrameAndGivesThePixelsOfAWhole
       EXPECT_FALSE(p.lastWasShifted());
       EXPECT_TRUE(p.lastWasFull());
     });
+
+  // What the move carried is remembered where it shows now: a lamp in a window of its own, which no part of the
+  // moved frame reaches, put out after the scroll is repainted where it is, not where it was.
+  HeadlessHost sceneHost(SW, SH);
+  Stage& stage = sceneHost.stage();
+  Sprite* hall = nullptr;
+  buildHall(stage, hall);
+  auto window = makeObject<Sprite>();
+  window->setX(300);
+  window->setY(160);
+  window->setScrollRect(Rectangle{0, 0, 60, 60});
+  auto lamp = box(10, 10, 30, 30, GREEN);
+  window->addChild(lamp);
+  hall->addChild(window);
+  FramePainter scenePainter(renderer, WHITE);
+  BitmapData shown(SW, SH);
+  scenePainter.update(stage, shown);
+  hall->setX(hall->x() - 24);
+  scenePainter.update(stage, shown);
+  EXPECT_TRUE(scenePainter.lastWasShifted());
+  lamp->setVisible(false);
+  EXPECT_FALSE(scenePainter.update(stage, shown).empty());
+  EXPECT_FALSE(scenePainter.lastWasFull());
+  EXPECT_EQ(differing(shown, *wholeFrame(stage)), 0);
 }
