@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "runtime/render/Bitmap.h"
@@ -276,10 +277,13 @@ bool FramePainter::damageAroundShift(Stage& stage, const BitmapData& target, con
     damage.push_back(r);
     damage.push_back(moved(r, by));
   };
-  std::vector<Rectangle> carriedAreas;
-  for (const auto& o : carried) carriedAreas.push_back(paintedArea(*o));
-  for (const Rectangle& r : changes.uncovered)
-    if (std::find(carriedAreas.begin(), carriedAreas.end(), r) == carriedAreas.end()) stillAndMoved(r);
+  // The stage lists where each changed object showed after what left the display: where a carried container
+  // showed is carried with it (one entry each, the last alike, so that a removal showing the same stays).
+  std::vector<Rectangle> uncovered = changes.uncovered;
+  for (const auto& o : carried)
+    if (auto it = std::find(uncovered.rbegin(), uncovered.rend(), paintedArea(*o)); it != uncovered.rend())
+      uncovered.erase(std::next(it).base());
+  for (const Rectangle& r : uncovered) stillAndMoved(r);
   std::vector<const DisplayObject*> skip;
   for (const auto& o : carried) skip.push_back(o.get());
   std::vector<Renderer::ContentReach> reaches;
