@@ -196,7 +196,11 @@ const std::vector<Rectangle>& FramePainter::update(Stage& stage, BitmapData& tar
 // Fills region_ with what the stage's changes touch, or returns false when only a whole repaint is sure.
 bool FramePainter::damageFromChanges(Stage& stage, const BitmapData& target, bool sameFrame) {
   Stage::Changes changes = stage.takeChanges(this);
-  stageChanged_ = changes.everything || !changes.objects.empty() || !changes.uncovered.empty();
+  // Only a container that changed can move others: a change of a lone object leaves the kept matrices true.
+  stageChanged_ = changes.everything || std::any_of(changes.objects.begin(), changes.objects.end(), [](const auto& o) {
+                    const auto* c = dynamic_cast<const DisplayObjectContainer*>(o.get());
+                    return c && !c->children().empty();
+                  });
   if (changes.everything) return false;
   // Bitmaps whose pixels changed since they were shown, where they show (a move would be a change of its own).
   std::vector<Rectangle> bitmaps;

@@ -66,8 +66,8 @@ class FramePainter {
   std::vector<std::weak_ptr<const DisplayObject>> shownBitmaps_;
   std::vector<Rectangle> region_;
   bool full_ = false;
-  int wholeFrames_ = 0;  // frames still to paint whole after a part that could not be proven
-  bool stageChanged_ = false;
+  int wholeFrames_ = 0;         // frames still to paint whole after a part that could not be proven
+  bool stageChanged_ = false;   // a change that may have moved a container
   bool shownExact_ = false;     // the frame shows no picture that a move could change (a scaled smoothed one)
   std::vector<Placed> placed_;  // by object, as the last frame painted them
   std::vector<std::shared_ptr<DisplayObject>> moved_;
