@@ -76,6 +76,8 @@ class Stage : public DisplayObjectContainer {
   Changes takeChanges(const void* painter);
   // Counts the rounds of every stage; an object already reported in the current round is not listed again.
   static std::uint64_t changeRound();
+  // Where the last painted frame showed `o` and its descendants, united with `area`.
+  static Rectangle paintedArea(const DisplayObject& o, Rectangle area = {});
   // For DisplayObject: `object` (on this stage) changed; `added` lists it even when it was reported already.
   void noteChanged(DisplayObject& object, bool added = false);
   // For DisplayObjectContainer: `object` is about to leave the display.
@@ -99,9 +101,6 @@ class Stage : public DisplayObjectContainer {
   void collectClips(DisplayObject& o);
   friend class FrameSubscription;
   void removeFrameScheduler(std::uint64_t id);
-  // Where the last painted frame showed `o` and its descendants, united with `area`.
-  static Rectangle paintedArea(const DisplayObject& o, Rectangle area = {});
-
   int width_;
   int height_;
   double frameRate_ = 24;

@@ -420,4 +420,59 @@ void Renderer::endGroup(_cairo* parent, const Rectangle& area, bool erase, doubl
   cairo_restore(parent);
 }
 
+void Renderer::contentReaches(const DisplayObject& o, const std::vector<const DisplayObject*>& carried,
+                              std::vector<ContentReach>& out) {
+  auto plain = [](const DisplayObject& d) {
+    return d.alpha() >= 1 && d.blendMode() == BlendMode::Normal && !d.scrollRect();
+  };
+  auto parent = o.parent();
+  bool plainAbove = true;
+  for (auto p = parent; p; p = p->parent()) {
+    if (!p->visible() || p->alpha() <= 0) return;
+    plainAbove = plainAbove && plain(*p);
+  }
+  // The objects measure reaches, bounded the same way, one each.
+  auto walk = [&](auto& self, const DisplayObject& d, const Matrix& parentToTarget, Rectangle clip, bool plainAbove,
+                  bool inCarried) -> void {
+    if (!d.visible() || d.alpha() <= 0) return;
+    const Matrix m = d.transformToParent().concatenated(parentToTarget);
+    if (!drawable(m)) return;
+    if (d.scrollRect()) {
+      const Rectangle window = m.transformRect(*d.scrollRect());
+      clip = clip.intersection(finite(window) ? roundOut(window) : EVERYWHERE);
+      if (clip.isEmpty()) return;
+    }
+    if (const Rectangle reach = contentFootprint(d, m).intersection(clip); !reach.isEmpty()) {
+      ContentReach c{reach, {}, false, inCarried};
+      const auto& art = d.art();
+      const bool square = m.b == 0 && m.c == 0, ownSize = square && m.a == 1 && m.d == 1;
+      auto box = [](const ArtPrimitive& p) { return p.kind == ArtPrimitive::Kind::Rect && p.fill && !p.stroke; };
+      auto picture = [&](const ArtPrimitive& p) {  // always smoothed: exact only at its own size
+        const BitmapData* bmp = p.kind == ArtPrimitive::Kind::Image ? painter_.picture(p.image) : nullptr;
+        return bmp && ownSize && (p.width <= 0 || p.width == bmp->width()) &&
+               (p.height <= 0 || p.height == bmp->height());
+      };
+      if (const auto* bitmap = asBitmap(d)) {
+        c.cutExact = bitmap->smoothing() ? ownSize : square;
+      } else if (!asText(d) && art) {
+        c.cutExact = square &&
+                     std::all_of(art->begin(), art->end(), [&](const ArtPrimitive& p) { return box(p) || picture(p); });
+        if (c.cutExact && plainAbove && plain(d) && art->size() == 1 && box(art->front())) {
+          // The pixels it covers whole.
+          const ArtPrimitive& fill = art->front();
+          const Rectangle b = m.transformRect({fill.x, fill.y, fill.width, fill.height});
+          const double l = std::ceil(b.x), t = std::ceil(b.y);
+          if (finite(b)) c.even = Rectangle{l, t, std::floor(b.right()) - l, std::floor(b.bottom()) - t};
+          if (c.even.isEmpty()) c.even = {};
+        }
+      }
+      out.push_back(c);
+    }
+    inCarried = inCarried || std::find(carried.begin(), carried.end(), &d) != carried.end();
+    if (const auto* container = d.asContainer())
+      for (const auto& child : container->children()) self(self, *child, m, clip, plainAbove && plain(d), inCarried);
+  };
+  walk(walk, o, parent ? parent->concatenatedMatrix() : Matrix(), EVERYWHERE, plainAbove, false);
+}
+
 }  // namespace rt

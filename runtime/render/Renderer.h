@@ -108,6 +108,24 @@ class Renderer {
   bool regionExact_ = true;
   // In a region pass, a filtered picture shown scaled or turned leaves the part unproven.
   void notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture, bool smoothing);
+
+ public:
+  // Where one object's own content may paint (target pixels); the part of that where it paints one colour at
+  // every pixel (empty unless its content is one plain filled rectangle lying square, in and under no group or
+  // window); whether its pixels are the same wherever the edge of the picture painted cuts it (pictures lying
+  // square, a smoothed one at its own size, and plain filled rectangles lying square: Cairo lays out any other
+  // mark whole, and a mark cut by the picture's edge may come out a little different along its rows); and
+  // whether it lies under one of the carried objects.
+  struct ContentReach {
+    Rectangle reach;
+    Rectangle even;
+    bool cutExact = false;
+    bool carried = false;
+  };
+  // Adds to `out` the content reach of `o` and of each of its descendants that draws. The frame painter
+  // repaints around these when it moves a frame's pixels with the `carried` objects.
+  void contentReaches(const DisplayObject& o, const std::vector<const DisplayObject*>& carried,
+                      std::vector<ContentReach>& out);
 };
 
 }  // namespace rt

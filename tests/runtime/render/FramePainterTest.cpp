@@ -41,14 +41,14 @@ void stillHall(Stage& stage) {
 // Pixels of `a` and `b` that differ.
 int differing(const BitmapData& a, const BitmapData& b) {
   int n = 0;
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) n += a.getPixel32(x, y) != b.getPixel32(x, y);
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.getPixel32(x, y) != b.getPixel32(x, y);
   return n;
 }
 
 // The stage painted whole, by a renderer of its own.
 std::unique_ptr<BitmapData> wholeFrame(Stage& stage) {
-  auto full = std::make_unique<BitmapData>(W, H);
+  auto full = std::make_unique<BitmapData>(stage.stageWidth(), stage.stageHeight());
   Renderer().renderFrame(stage, *full, WHITE);
   return full;
 }
@@ -349,7 +349,6 @@ TEST_F(FramePainterTest, ChangesThatCannotBeBoundedRepaintTheWholeFrame) {
   };
   const Case cases[] = {
       {"the stage itself moving", [](Stage& s, Sprite&) { s.setX(3); }},
-      {"a sideways scroll of the whole hall", [](Stage&, Sprite& hall) { hall.setX(hall.x() - 40); }},
       {"a smoothed picture shown scaled changing its pixels (filtered, so a part cannot be proven)",
        [](Stage& s, Sprite&) {
          auto bitmap = std::dynamic_pointer_cast<Bitmap>(s.getChildAt(s.numChildren() - 1));
@@ -468,4 +467,159 @@ TEST_F(FramePainterTest, WhatChangesInsideAHiddenGroupCostsNothingUntilTheGroupS
   host.step();
   painter.update(host.stage(), frame);
   EXPECT_EQ(differing(frame, *wholeFrame(host.stage())), 0);
+}
+
+// A hall scrolled by whole pixels moves the last frame's pixels with it and paints only around them: the strip
+// it uncovers, what stands still over and under it, what changed inside it. The frame a window shows is then all
+// new (update returns it whole), and must be what a whole repaint gives.
+TEST_F(FramePainterTest, AWholePixelScrollMovesTheFrameAndGivesThePixelsOfAWholeRepaint) {
+  constexpr int SW = 800;
+  constexpr int SH = 300;
+  // A hall as the game builds one: a backing under it, the hall cut to its own window, boxes and a picture off
+  // whole pixels in it, and a round button with a label standing over it.
+  auto buildHall = [](Stage& s, Sprite*& hall) {
+    s.addChild(box(-100, -100, SW + 200, SH + 200, TAN));
+    s.addChild(box(40.5, SH - 60, SW - 80.25, 40, GREEN));  // a band across the floor, its ends on the screen
+    auto h = makeObject<Sprite>();
+    h->setScrollRect(Rectangle{0, 0, SW * 3, SH - 20});
+    for (int i = 0; i < 30; ++i) {
+      h->addChild(box(i * 47.5, 30 + (i % 4) * 20, 30, 120 + (i % 3) * 20, i % 2 ? RED : BLUE));
+      // A label board on each fourth exhibit, wider than the exhibit, with an outline and round corners.
+      if (i % 4) continue;
+      ArtPrimitive board = filledShape(ArtPrimitive::Kind::RoundRect, {i * 47.5 - 30.25, 12.5, 98, 40}, WHITE);
+      board.radius = 11;
+      board.stroke = Stroke{0xFF404040, 2.5};
+      h->addChild(makeShape({board}));
+    }
+    auto pixels = std::make_shared<BitmapData>(90, 60);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 90; ++x)
+        pixels->setPixel32(x, y, 0xFF000000 | (Argb(x * 37 % 256) << 16) | Argb(y * 53 % 256));
+    auto picture = makeObject<Bitmap>(pixels, true);
+    picture->setX(200.35);
+    picture->setY(150.6);
+    h->addChild(picture);
+    h->setX(-37);
+    hall = h.get();
+    s.addChild(h);
+    ArtPrimitive button = filledShape(ArtPrimitive::Kind::RoundRect, {0, 0, 70, 34}, GREEN);
+    button.radius = 9;
+    button.stroke = Stroke{BLUE, 3};
+    auto overlay = makeShape({button});
+    overlay->setX(SW - 90.5);
+    overlay->setY(16.25);
+    auto label = makeObject<TextField>("Go", 14, 0xFF202020);
+    label->setX(20);
+    label->setY(8);
+    overlay->addChild(label);
+    s.addChild(overlay);
+  };
+  struct Scroll {
+    const char* what;
+    std::function<std::function<void()>(Stage&, Sprite& hall)> build;
+  };
+  const Scroll shifts[] = {
+      {"a hall of boxes and a picture off whole pixels scrolled under a fixed button",
+       [](Stage&, Sprite& hall) { return [&hall] { hall.setX(hall.x() - 24); }; }},
+      {"a scroll with an object animating inside the hall",
+       [](Stage&, Sprite& hall) {
+         auto ball = makeShape({filledShape(ArtPrimitive::Kind::Ellipse, {0, 0, 26, 26}, GREEN)});
+         ball->setX(300.5);
+         ball->setY(90.25);
+         hall.addChild(ball);
+         return [&hall, ball] {
+           hall.setX(hall.x() - 16);
+           ball->setX(ball->x() + 7.5);
+           ball->setY(ball->y() + (int(ball->x()) % 2 ? 5 : -4));
+         };
+       }},
+      {"a scroll by dx and dy",
+       [](Stage&, Sprite& hall) {
+         return [&hall] {
+           hall.setX(hall.x() + 13);
+           hall.setY(hall.y() - 5);
+         };
+       }},
+  };
+  // Builds the hall and the scroll, paints the first frame, then scrolls and paints `rounds` frames, each
+  // checked by `check` (the changed rectangles) and against a whole repaint.
+  auto play =
+      [&](const Scroll& c, int rounds,
+          const std::function<void(const FramePainter&, const BitmapData&, const std::vector<Rectangle>&)>& check) {
+        SCOPED_TRACE(c.what);
+        HeadlessHost sceneHost(SW, SH);
+        Stage& stage = sceneHost.stage();
+        Sprite* hall = nullptr;
+        buildHall(stage, hall);
+        std::function<void()> scroll = c.build(stage, *hall);
+        FramePainter scenePainter(renderer, WHITE);
+        BitmapData shown(SW, SH);
+        scenePainter.update(stage, shown);
+        for (int round = 0; round < rounds; ++round) {
+          SCOPED_TRACE(round);
+          scroll();
+          const std::vector<Rectangle> changed = scenePainter.update(stage, shown);
+          check(scenePainter, shown, changed);
+          EXPECT_EQ(differing(shown, *wholeFrame(stage)), 0);
+        }
+      };
+  for (const Scroll& c : shifts)
+    play(c, 6, [](const FramePainter& p, const BitmapData& shown, const std::vector<Rectangle>& changed) {
+      EXPECT_TRUE(p.lastWasShifted()) << "the scroll repainted the frame";
+      EXPECT_FALSE(p.lastWasFull());
+      ASSERT_EQ(changed.size(), 1u);
+      EXPECT_EQ(changed.front(), shown.rect()) << "every pixel moved: the window must take the whole frame";
+    });
+
+  // What a moved copy cannot be sure to give repaints the whole frame, with the right pixels.
+  const Scroll wholes[] = {
+      {"a scroll by a part of a pixel", [](Stage&, Sprite& hall) { return [&hall] { hall.setX(hall.x() - 24.5); }; }},
+      {"a scroll under a translucent group over the backing",
+       [](Stage& s, Sprite& hall) {
+         auto veil = makeObject<Sprite>();
+         veil->setAlpha(0.8);
+         s.addChildAt(veil, 1);
+         veil->addChild(std::static_pointer_cast<Sprite>(hall.shared()));
+         return [&hall] { hall.setX(hall.x() - 24); };
+       }},
+      {"a hall holding a smoothed picture shown scaled",
+       [](Stage&, Sprite& hall) {
+         auto picture = makeObject<Bitmap>(std::make_shared<BitmapData>(20, 20, 0xFF2080C0), true);
+         picture->setX(120);
+         picture->setY(40);
+         picture->setScaleY(0.8);
+         hall.addChild(picture);
+         return [&hall] { hall.setX(hall.x() - 24); };
+       }},
+  };
+  for (const Scroll& c : wholes)
+    play(c, 3, [](const FramePainter& p, const BitmapData&, const std::vector<Rectangle>& changed) {
+      EXPECT_FALSE(changed.empty());
+      EXPECT_FALSE(p.lastWasShifted());
+      EXPECT_TRUE(p.lastWasFull());
+    });
+
+  // What the move carried is remembered where it shows now: a lamp in a window of its own, which no part of the
+  // moved frame reaches, put out after the scroll is repainted where it is, not where it was.
+  HeadlessHost sceneHost(SW, SH);
+  Stage& stage = sceneHost.stage();
+  Sprite* hall = nullptr;
+  buildHall(stage, hall);
+  auto window = makeObject<Sprite>();
+  window->setX(300);
+  window->setY(160);
+  window->setScrollRect(Rectangle{0, 0, 60, 60});
+  auto lamp = box(10, 10, 30, 30, GREEN);
+  window->addChild(lamp);
+  hall->addChild(window);
+  FramePainter scenePainter(renderer, WHITE);
+  BitmapData shown(SW, SH);
+  scenePainter.update(stage, shown);
+  hall->setX(hall->x() - 24);
+  scenePainter.update(stage, shown);
+  EXPECT_TRUE(scenePainter.lastWasShifted());
+  lamp->setVisible(false);
+  EXPECT_FALSE(scenePainter.update(stage, shown).empty());
+  EXPECT_FALSE(scenePainter.lastWasFull());
+  EXPECT_EQ(differing(shown, *wholeFrame(stage)), 0);
 }
