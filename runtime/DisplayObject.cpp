@@ -190,12 +190,13 @@ bool DisplayObject::hitTestLocal(const Point& local) const {
 void DisplayObject::applySymbol(std::shared_ptr<const SymbolDefinition> symbol) {
   symbol_ = std::move(symbol);
   art_ = symbol_ ? symbol_->art : nullptr;
+  artMeasured_ = false;
   invalidate();
 }
 
 void DisplayObject::invalidate() {
-  artMeasured_ = false;                              // the art may have been edited in place
-  if (changeRound_ == Stage::changeRound()) return;  // already reported since the painter last looked
+  if (content() == Content::EditedArt) artMeasured_ = false;  // its art is edited in place
+  if (changeRound_ == Stage::changeRound()) return;           // already reported since the painter last looked
   if (Stage* s = stage()) s->noteChanged(*this);
 }
 

@@ -124,6 +124,7 @@ class DisplayObject : public EventDispatcher {
   const std::shared_ptr<const std::vector<ArtPrimitive>>& art() const { return art_; }
   void setArt(std::shared_ptr<const std::vector<ArtPrimitive>> art) {
     art_ = std::move(art);
+    artMeasured_ = false;
     invalidate();
   }
   // The symbol this object was made from (null for objects made by code alone).
@@ -183,8 +184,8 @@ class DisplayObject : public EventDispatcher {
   friend class FramePainter;
   friend class Stage;
   void composeMatrix();
-  // The art's bounds and reaches are measured once and kept until the object next changes (a drawing edits its
-  // art in place and says so by invalidating).
+  // The art's bounds and reaches are measured once and kept until the art is replaced (a drawing edits its art in
+  // place and says so by invalidating).
   void measureArt() const;
 
   Matrix matrix_;

@@ -144,16 +144,24 @@ Rectangle Renderer::footprint(const DisplayObject& o) {
   return out;
 }
 
-void Renderer::measure(const DisplayObject& o, const Matrix& parentToTarget, Rectangle clip, Rectangle& out) {
-  // The same objects as paintObject reaches, bounded the same way; a group's area is not counted (it only cuts).
-  if (!o.visible() || o.alpha() <= 0) return;
-  const Matrix m = o.transformToParent().concatenated(parentToTarget);
-  if (!drawable(m)) return;
+// Whether a walk that measures reaches goes into `o`: shown and drawable, with its matrix to the target in `m` and
+// `clip` narrowed by its scroll window.
+bool Renderer::enterMeasured(const DisplayObject& o, const Matrix& parentToTarget, Matrix& m, Rectangle& clip) {
+  if (!o.visible() || o.alpha() <= 0) return false;
+  m = o.transformToParent().concatenated(parentToTarget);
+  if (!drawable(m)) return false;
   if (o.scrollRect()) {
     const Rectangle window = m.transformRect(*o.scrollRect());
     clip = clip.intersection(finite(window) ? roundOut(window) : EVERYWHERE);
-    if (clip.isEmpty()) return;
+    if (clip.isEmpty()) return false;
   }
+  return true;
+}
+
+void Renderer::measure(const DisplayObject& o, const Matrix& parentToTarget, Rectangle clip, Rectangle& out) {
+  // The same objects as paintObject reaches, bounded the same way; a group's area is not counted (it only cuts).
+  Matrix m;
+  if (!enterMeasured(o, parentToTarget, m, clip)) return;
   out = out.united(contentFootprint(o, m).intersection(clip));
   if (const auto* container = o.asContainer())
     for (const auto& child : container->children()) measure(*child, m, clip, out);
@@ -434,14 +442,8 @@ void Renderer::contentReaches(const DisplayObject& o, const std::vector<const Di
   // The objects measure reaches, bounded the same way, one each.
   auto walk = [&](auto& self, const DisplayObject& d, const Matrix& parentToTarget, Rectangle clip, bool plainAbove,
                   bool inCarried) -> void {
-    if (!d.visible() || d.alpha() <= 0) return;
-    const Matrix m = d.transformToParent().concatenated(parentToTarget);
-    if (!drawable(m)) return;
-    if (d.scrollRect()) {
-      const Rectangle window = m.transformRect(*d.scrollRect());
-      clip = clip.intersection(finite(window) ? roundOut(window) : EVERYWHERE);
-      if (clip.isEmpty()) return;
-    }
+    Matrix m;
+    if (!enterMeasured(d, parentToTarget, m, clip)) return;
     if (const Rectangle reach = contentFootprint(d, m).intersection(clip); !reach.isEmpty()) {
       ContentReach c{reach, {}, false, inCarried};
       const auto& art = d.art();

@@ -92,6 +92,7 @@ class Renderer {
   // size), in the art's space; and a reach in the art's space as target pixels under `m`.
   Rectangle primitiveReach(const ArtPrimitive& p, const Rectangle& reach);
   static Rectangle targetReach(const Rectangle& local, const Matrix& m);
+  static bool enterMeasured(const DisplayObject& o, const Matrix& parentToTarget, Matrix& m, Rectangle& clip);
   void measure(const DisplayObject& o, const Matrix& parentToTarget, Rectangle clip, Rectangle& out);
   void paintChildren(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, const Pass& pass);
   // A transparent surface of the target's size, kept for reuse at this nesting depth, cleared inside `area`.
