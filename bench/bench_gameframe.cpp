@@ -249,7 +249,7 @@ void BM_BusiestHallScrolling(benchmark::State& state) {
         s.app->scroller()->hardStep(dx);
         s.host.step();
       },
-      40);
+      200);
 }
 BENCHMARK(BM_BusiestHallScrolling)->Unit(benchmark::kMillisecond);
 

@@ -221,7 +221,14 @@ void ArtPainter::paintPicture(_cairo* cr, const BitmapData& bmp, const Rectangle
   cairo_save(cr);
   cairo_translate(cr, box.x, box.y);
   cairo_scale(cr, w / bmp.width(), h / bmp.height());
-  cairo_set_source_surface(cr, bmp.cairoSurface(), 0, 0);
+  // An opaque picture at its own size on whole pixels covers what is under it: it is copied, not composited.
+  cairo_matrix_t to;
+  cairo_get_matrix(cr, &to);
+  cairo_surface_t* source = bmp.cairoSurface();
+  if (alpha >= 1 && to.xx == 1 && to.yy == 1 && to.xy == 0 && to.yx == 0 && to.x0 == std::floor(to.x0) &&
+      to.y0 == std::floor(to.y0))
+    if (cairo_surface_t* opaque = bmp.opaqueSurface()) source = opaque;
+  cairo_set_source_surface(cr, source, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, bmp.width(), bmp.height());
   cairo_clip(cr);

@@ -58,7 +58,31 @@ BitmapData::BitmapData(int width, int height, Argb fill) : width_(std::max(1, wi
 }
 
 BitmapData::~BitmapData() {
+  if (opaque_) cairo_surface_destroy(opaque_);
   cairo_surface_destroy(surface_);
+}
+
+_cairo_surface* BitmapData::opaqueSurface() const {
+  if (opaqueChecked_ == version_) return opaque_;
+  opaqueChecked_ = version_;
+  cairo_surface_flush(surface_);
+  bool opaque = true;
+  for (int y = 0; y < height_ && opaque; ++y) {
+    const std::uint32_t* r = row(y);
+    std::uint32_t all = 0xff000000u;
+    for (int x = 0; x < width_; ++x) all &= r[x];
+    opaque = all == 0xff000000u;
+  }
+  if (!opaque) {
+    if (opaque_) cairo_surface_destroy(opaque_);
+    opaque_ = nullptr;
+  } else if (!opaque_) {
+    opaque_ = cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface_), CAIRO_FORMAT_RGB24, width_,
+                                                  height_, stride_);
+  } else {
+    cairo_surface_mark_dirty(opaque_);
+  }
+  return opaque_;
 }
 
 std::uint32_t* BitmapData::row(int y) {

@@ -68,6 +68,10 @@ class BitmapData {
   const std::uint32_t* pixels() const;
   int stride() const { return stride_; }
   void markDirty();
+  // The same pixels as a surface without alpha when every pixel is opaque, null otherwise (checked again after
+  // each change). Laid over a frame at its own size on whole pixels it gives the same pixels as the picture
+  // composited, for the cost of a copy.
+  _cairo_surface* opaqueSurface() const;
 
   // Goes up with every change of the pixels (every writing call here, and markDirty), so that the frame painter
   // sees a shown bitmap change.
@@ -84,6 +88,8 @@ class BitmapData {
   int stride_;
   _cairo_surface* surface_;
   std::uint64_t version_ = 0;
+  mutable _cairo_surface* opaque_ = nullptr;                 // shares the pixels; kept while they stay opaque
+  mutable std::uint64_t opaqueChecked_ = ~std::uint64_t(0);  // the version last checked
 };
 
 // Premultiplied <-> straight conversions of one 0xAARRGGBB pixel, rounded to nearest.

@@ -15,7 +15,8 @@ namespace rt {
 
 namespace {
 
-// Larger marks (a floor, a wall) are left to Cairo: their coverage would cost more memory than it saves time.
+// Larger marks (a floor, a wall, where the frame shows that much of them) are scanned for each frame: keeping
+// their coverage would cost more memory than it saves time.
 constexpr double MAX_MARK_PIXELS = 512.0 * 512.0;
 // A coverage made for one paint only (a mark not kept) covers at most this much of the frame; past it Cairo paints.
 constexpr double MAX_SCANNED_PIXELS = 2048.0 * 2048.0;
@@ -66,6 +67,16 @@ inline void lerp4(std::uint32_t* px, const std::uint8_t* cov, std::uint32_t colo
 #endif
 }
 
+// Sets `n` pixels to one colour.
+inline void setRun(std::uint32_t* px, int n, std::uint32_t colour) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(std::int32_t(colour));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), four);
+#endif
+  for (; i < n; ++i) px[i] = colour;
+}
+
 // A colour channel as Cairo keeps it (sixteen bits, premultiplied).
 inline std::uint16_t toShort(double v) {
   return std::uint16_t(v * 65535.0 + 0.5);
@@ -80,19 +91,17 @@ std::size_t MarkCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-bool MarkCache::scan(Entry& e, const Matrix& m, double fx, double fy, const Rectangle& box, const Rectangle& cut,
-                     bool outline, const Trace& trace) {
-  e.width = int(box.width);
-  e.height = int(box.height);
+bool MarkCache::scan(Entry& e, const Matrix& m, double fx, double fy, const Rectangle& cut, bool outline,
+                     const Trace& trace) {
+  // The coverage's picture is the cut itself: Cairo cuts a mark by its picture's edges as it cuts it by the
+  // frame's, or by a window's on whole pixels.
+  e.width = int(cut.width);
+  e.height = int(cut.height);
   e.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, e.width);
   e.coverage.assign(std::size_t(e.stride) * e.height, 0);
   cairo_surface_t* s =
       cairo_image_surface_create_for_data(e.coverage.data(), CAIRO_FORMAT_A8, e.width, e.height, e.stride);
   cairo_t* cr = cairo_create(s);
-  if (!(cut == box)) {
-    cairo_rectangle(cr, cut.x - box.x, cut.y - box.y, cut.width, cut.height);
-    cairo_clip(cr);
-  }
   // Every whole-pixel position of the mark shares this coverage: it is made from the fraction alone.
   const cairo_matrix_t cm{m.a, m.b, m.c, m.d, fx - e.dx, fy - e.dy};
   cairo_set_matrix(cr, &cm);
@@ -111,29 +120,32 @@ bool MarkCache::scan(Entry& e, const Matrix& m, double fx, double fy, const Rect
 
 const MarkCache::Entry* MarkCache::coverageFor(const std::shared_ptr<const std::vector<ArtPrimitive>>& owner,
                                                const ArtPrimitive& p, bool outline, const Matrix& m,
-                                               const Rectangle& reach, const Rectangle& cut, const Trace& trace) {
+                                               const Rectangle& reach, const Rectangle& cut, bool keep,
+                                               const Trace& trace) {
   const double ix = std::floor(m.tx), iy = std::floor(m.ty);
   Key key{&p, outline, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, {0, 0, 0, 0}};
   if (!(cut == reach)) key.cut = {int(cut.x - ix), int(cut.y - iy), int(cut.width), int(cut.height)};
-  auto it = entries_.find(key);
-  if (it != entries_.end()) {
+  // A coverage not kept still serves the other parts of the frame that the mark reaches.
+  auto& entries = keep ? entries_ : frameScans_;
+  auto it = entries.find(key);
+  if (it != entries.end()) {
     const auto& kept = it->second.owner;
     // A primitive at the same address in another art is another mark.
     if (!kept.expired() && !kept.owner_before(owner) && !owner.owner_before(kept)) {
       it->second.lastUsed = frame_;
       return &it->second;
     }
-    bytes_ -= it->second.coverage.size();
-    entries_.erase(it);
+    if (keep) bytes_ -= it->second.coverage.size();
+    entries.erase(it);
   }
   Entry e;
   e.owner = owner;
-  e.dx = int(reach.x - ix);
-  e.dy = int(reach.y - iy);
+  e.dx = int(cut.x - ix);
+  e.dy = int(cut.y - iy);
   e.lastUsed = frame_;
-  if (!scan(e, m, key.fx, key.fy, reach, cut, outline, trace)) return nullptr;
-  bytes_ += e.coverage.size();
-  return &(entries_[key] = std::move(e));
+  if (!scan(e, m, key.fx, key.fy, cut, outline, trace)) return nullptr;
+  if (keep) bytes_ += e.coverage.size();
+  return &(entries[key] = std::move(e));
 }
 
 bool MarkCache::keeps(const Rectangle& reach) {
@@ -144,9 +156,9 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
                       bool outline, const Matrix& m, const Rectangle& reach, const Rectangle& shown,
                       const Rectangle& clip, Argb colour, double alpha, bool keep, const Trace& trace) {
   if (reach.isEmpty()) return true;
-  keep = keep && owner && keeps(reach);
   const Rectangle cut = reach.intersection(shown);
   if (cut.isEmpty()) return true;  // a whole repaint shows none of it
+  keep = keep && owner && keeps(cut);
   if (!keep && cut.width * cut.height > MAX_SCANNED_PIXELS) return false;
   const cairo_operator_t op = cairo_get_operator(cr);
   if (op != CAIRO_OPERATOR_OVER && op != CAIRO_OPERATOR_DEST_OUT) return false;
@@ -164,15 +176,7 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
                       bs = toShort(unit((colour & 0xFF) / 255.0) * a), as = toShort(a);
   if (as == 0) return true;  // over the frame, a clear colour changes nothing
 
-  Entry scanned;  // a coverage made for this paint only
-  const Entry* e = nullptr;
-  if (keep) {
-    e = coverageFor(owner, p, outline, m, reach, cut, trace);
-  } else {
-    scanned.dx = int(cut.x - std::floor(m.tx));
-    scanned.dy = int(cut.y - std::floor(m.ty));
-    if (scan(scanned, m, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty), cut, cut, outline, trace)) e = &scanned;
-  }
+  const Entry* e = coverageFor(owner, p, outline, m, reach, cut, keep, trace);
   if (!e) return false;
   ++laid_;
   const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
@@ -194,17 +198,27 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
           reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(pixels) + std::size_t(y0 + y) * stride) +
           x0;
       int x = 0;
-      // Eight pixels at a time where the coverage is all clear or all full (most of a mark's box).
-      for (; x + 8 <= w; x += 8) {
+      // Eight pixels at a time where the coverage is all clear or all full (most of a mark's box); a run of full
+      // ones is set at once.
+      auto eightAt = [cov](int at) {
         std::uint64_t eight;
-        std::memcpy(&eight, cov + x, 8);
-        if (eight == 0) continue;
-        if (eight == ~std::uint64_t(0)) {
-          std::fill(row + x, row + x + 8, c);
-          continue;
+        std::memcpy(&eight, cov + at, 8);
+        return eight;
+      };
+      while (x + 8 <= w) {
+        const std::uint64_t eight = eightAt(x);
+        if (eight == 0) {
+          x += 8;
+        } else if (eight == ~std::uint64_t(0)) {
+          int end = x + 8;
+          while (end + 8 <= w && eightAt(end) == ~std::uint64_t(0)) end += 8;
+          setRun(row + x, end - x, c);
+          x = end;
+        } else {
+          lerp4(row + x, cov + x, c);
+          lerp4(row + x + 4, cov + x + 4, c);
+          x += 8;
         }
-        lerp4(row + x, cov + x, c);
-        lerp4(row + x + 4, cov + x + 4, c);
       }
       for (; x < w; ++x) {
         const std::uint8_t k = cov[x];
@@ -234,6 +248,7 @@ bool MarkCache::paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPri
 }
 
 void MarkCache::endFrame() {
+  endPaint();
   ++frame_;
   if (frame_ % SWEEP_EVERY != 0 && bytes_ <= BOUND) return;
   for (auto it = entries_.begin(); it != entries_.end();) {

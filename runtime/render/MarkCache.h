@@ -34,15 +34,20 @@ class MarkCache {
   // mark cut by the frame's or a window's edge a little differently, so its coverage is made cut the same way); `owner`
   // the art that holds the primitive (a kept coverage lives no longer than it). Returns false, painting nothing, when
   // the mark is not one this cache keeps; the caller then paints it with Cairo. With `keep` false (an art edited in
-  // place), or for a mark too large to keep, the coverage is made for this paint alone, over what a whole repaint shows
-  // of it, so that a part repainted holds the pixels of a whole repaint all the same.
+  // place), or for a mark of which a whole repaint shows too much to keep, the coverage is made for this paint alone
+  // (the frame's other parts share it). Every coverage covers what a whole repaint shows of the mark, so that a part
+  // repainted holds the pixels of a whole repaint all the same.
   bool paint(_cairo* cr, const std::shared_ptr<const std::vector<ArtPrimitive>>& owner, const ArtPrimitive& p,
              bool outline, const Matrix& m, const Rectangle& reach, const Rectangle& shown, const Rectangle& clip,
              Argb colour, double alpha, bool keep, const Trace& trace);
-  // Whether a mark of this reach (target pixels) is small enough to keep.
-  static bool keeps(const Rectangle& reach);
+  // Whether a mark showing this much (target pixels) is small enough to keep.
+  static bool keeps(const Rectangle& shown);
 
-  // Called once a frame: forgets the coverages not used for a while, and the oldest when too many are kept.
+  // Called after each paint (a frame, or a picture drawn): forgets the coverages made for it alone (an art edited
+  // in place may have changed before the next).
+  void endPaint() { frameScans_.clear(); }
+  // Called once a frame: ends its paint, forgets the coverages not used for a while, and the oldest when too many
+  // are kept.
   void endFrame();
 
   // What all kept coverages may hold: a screenful of a busy hall with twenty characters keeps about 3 MiB.
@@ -75,14 +80,15 @@ class MarkCache {
     std::uint64_t lastUsed = 0;
   };
 
-  // Scans the mark's coverage over `box` (target pixels; e.dx, e.dy set), cut to `cut` as a whole repaint cuts it.
-  bool scan(Entry& e, const Matrix& m, double fx, double fy, const Rectangle& box, const Rectangle& cut, bool outline,
-            const Trace& trace);
+  // Scans the mark's coverage over `cut` (target pixels; e.dx, e.dy set), cut there as a whole repaint cuts it.
+  bool scan(Entry& e, const Matrix& m, double fx, double fy, const Rectangle& cut, bool outline, const Trace& trace);
+  // The coverage of the mark cut to `cut`, kept (or, with `keep` false, kept for this paint), made when missing.
   const Entry* coverageFor(const std::shared_ptr<const std::vector<ArtPrimitive>>& owner, const ArtPrimitive& p,
-                           bool outline, const Matrix& m, const Rectangle& reach, const Rectangle& cut,
+                           bool outline, const Matrix& m, const Rectangle& reach, const Rectangle& cut, bool keep,
                            const Trace& trace);
 
   std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::unordered_map<Key, Entry, KeyHash> frameScans_;  // coverages made for this paint alone
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0, laid_ = 0;

@@ -62,6 +62,32 @@ bool paintsInOnePass(const DisplayObject& o, bool hasChildren) {
   return art->size() == 1 && !(art->front().fill && art->front().stroke);
 }
 
+// The same pixels as `rects` (whole pixels), as rectangles none of which overlap another.
+std::vector<Rectangle> disjoint(const std::vector<Rectangle>& rects) {
+  std::vector<Rectangle> out;
+  for (const Rectangle& r : rects) {
+    std::vector<Rectangle> left{r};
+    for (const Rectangle& taken : out) {
+      std::vector<Rectangle> next;
+      for (const Rectangle& p : left) {
+        if (!p.intersects(taken)) {
+          next.push_back(p);
+          continue;
+        }
+        // What of `p` lies above, below, left and right of `taken`.
+        const double top = std::max(p.y, taken.y), bottom = std::min(p.bottom(), taken.bottom());
+        if (p.y < taken.y) next.push_back({p.x, p.y, p.width, taken.y - p.y});
+        if (p.bottom() > taken.bottom()) next.push_back({p.x, taken.bottom(), p.width, p.bottom() - taken.bottom()});
+        if (p.x < taken.x) next.push_back({p.x, top, taken.x - p.x, bottom - top});
+        if (p.right() > taken.right()) next.push_back({taken.right(), top, p.right() - taken.right(), bottom - top});
+      }
+      left = std::move(next);
+    }
+    out.insert(out.end(), left.begin(), left.end());
+  }
+  return out;
+}
+
 }  // namespace
 
 struct Renderer::Group {
@@ -102,36 +128,145 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
   shownBitmaps_ = shownBitmaps;
   inRegion_ = true;
   regionExact_ = true;
+  // Every part is painted in place, on a picture that is a window onto the frame's own pixels: the marks are laid
+  // through coverages cut as a whole repaint cuts them, pictures at their own size are sampled alike wherever a
+  // part starts, and what cannot be proven so (see lastRegionExact) is left to a whole repaint. The parts are
+  // painted in one walk of the tree, so they must not overlap (a translucent mark would be laid twice).
+  std::vector<Rectangle> pieces;
   for (const Rectangle& r : region) {
     const Rectangle px = roundOut(r.intersection(target.rect()));
-    if (px.isEmpty()) continue;
-    // The part is painted in place, on a picture that is a window onto the frame's own pixels: the marks are laid
-    // through coverages cut as a whole repaint cuts them, pictures at their own size are sampled alike wherever
-    // a part starts, and what cannot be proven so (see lastRegionExact) is left to a whole repaint.
-    cairo_surface_t* frame = target.cairoSurface();
-    cairo_surface_flush(frame);
+    if (!px.isEmpty()) pieces.push_back(px);
+  }
+  pieces = disjoint(pieces);
+  cairo_surface_t* frame = target.cairoSurface();
+  cairo_surface_flush(frame);
+  parts_.clear();
+  parts_.reserve(pieces.size() * 16);
+  std::vector<cairo_surface_t*> windows;
+  for (const Rectangle& px : pieces) {
     unsigned char* corner = cairo_image_surface_get_data(frame) + std::size_t(px.y) * target.stride() +
                             std::size_t(px.x) * sizeof(std::uint32_t);
-    cairo_surface_t* part = cairo_image_surface_create_for_data(corner, CAIRO_FORMAT_ARGB32, int(px.width),
-                                                                int(px.height), target.stride());
-    cairo_t* cr = cairo_create(part);
+    cairo_surface_t* window = cairo_image_surface_create_for_data(corner, CAIRO_FORMAT_ARGB32, int(px.width),
+                                                                  int(px.height), target.stride());
+    windows.push_back(window);
+    cairo_t* cr = cairo_create(window);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     setSourceArgb(cr, background);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    Pass pass;
-    pass.clip = {0, 0, px.width, px.height};
-    pass.shown = {-px.x, -px.y, target.rect().width, target.rect().height};
-    pass.origin = {px.x, px.y};
-    pass.record = shownBitmaps != nullptr;
-    paintObject(cr, root, Matrix(1, 0, 0, 1, -px.x, -px.y), pass, false);
-    cairo_destroy(cr);
-    cairo_surface_destroy(part);
+    Part part;
+    part.cr = cr;
+    part.pass.clip = {0, 0, px.width, px.height};
+    part.pass.shown = {-px.x, -px.y, target.rect().width, target.rect().height};
+    part.pass.origin = {px.x, px.y};
+    part.pass.record = shownBitmaps != nullptr;
+    part.m = Matrix(1, 0, 0, 1, -px.x, -px.y);
+    parts_.push_back(part);
   }
+  const std::size_t count = parts_.size();
+  if (count > 0) paintInParts(root, 0, count);
+  for (std::size_t i = 0; i < count; ++i) cairo_destroy(parts_[i].cr);
+  for (cairo_surface_t* window : windows) cairo_surface_destroy(window);
+  parts_.clear();
   target.markDirty();
   shownBitmaps_ = nullptr;
   inRegion_ = false;
   marks_.endFrame();
+}
+
+void Renderer::enterWindow(Pass& pass, const Matrix& m, const Rectangle& scrollRect) {
+  const Rectangle exact = m.transformRect(scrollRect);
+  const Rectangle window = roundOut(exact);
+  // Cairo cuts a window off whole pixels, or turned, with soft edges: only what lies inside them is sure.
+  if (m.b != 0 || m.c != 0 || !(exact == window))
+    pass.sharp = pass.sharp.intersection(m.b != 0 || m.c != 0 ? Rectangle{} : roundIn(exact));
+  pass.clip = pass.clip.intersection(window);
+  pass.shown = pass.shown.intersection(window);
+}
+
+void Renderer::paintInParts(const DisplayObject& o, std::size_t from, std::size_t to) {
+  // The parts share what does not depend on where they lie (visibility, groups, what shows of the frame), so the
+  // first one stands for all in those.
+  const bool record = parts_[from].pass.record;
+  auto showsNothing = [&] {
+    if (record) o.paintedRect_ = {};
+  };
+  if (!o.visible() || o.alpha() <= 0) {
+    if (record) forgetPainted(o);
+    return;
+  }
+  // A layer makes a group, in which an eraser cuts; out of every group, an eraser has nothing to cut into.
+  if (o.blendMode() == BlendMode::Erase && parts_[from].pass.layers == 0) return showsNothing();
+  const auto* container = o.asContainer();
+  const bool hasChildren = container && !container->children().empty();
+  if (o.blendMode() != BlendMode::Normal || (o.alpha() < 1 && !paintsInOnePass(o, hasChildren))) {
+    // A group's surface is kept by depth, so a group is painted part by part, as a single part paints it.
+    for (std::size_t i = from; i < to; ++i) {
+      const Part part = parts_[i];
+      paintObject(part.cr, o, part.m, part.pass, false);
+    }
+    return;
+  }
+  ++stats_.objectsVisited;
+  const std::size_t base = parts_.size();
+  const Matrix local = o.transformToParent();
+  for (std::size_t i = from; i < to; ++i) {
+    Part part = parts_[i];
+    part.m = local.concatenated(part.m);
+    parts_.push_back(part);
+  }
+  std::size_t end = parts_.size();
+  auto leave = [&] { parts_.resize(base); };
+  if (!drawable(parts_[base].m)) {  // squashed flat: nothing shows, and Cairo refuses such a matrix
+    showsNothing();
+    return leave();
+  }
+  if (o.scrollRect()) {
+    // Each part keeps what lies inside the window; a part the window leaves nothing of is not painted under it.
+    std::size_t kept = base;
+    bool shows = true;
+    for (std::size_t i = base; i < end; ++i) {
+      Part part = parts_[i];
+      enterWindow(part.pass, part.m, *o.scrollRect());
+      if (part.pass.shown.isEmpty()) shows = false;
+      if (part.pass.clip.isEmpty()) continue;
+      parts_[kept++] = part;
+    }
+    if (!shows) {
+      showsNothing();
+      return leave();
+    }
+    end = kept;
+    parts_.resize(end);
+    if (end == base) return leave();
+    for (std::size_t i = base; i < end; ++i) {
+      cairo_t* cr = parts_[i].cr;
+      cairo_save(cr);
+      cairo_matrix_t cm = toCairo(parts_[i].m);
+      cairo_set_matrix(cr, &cm);
+      const Rectangle& sr = *o.scrollRect();
+      cairo_rectangle(cr, sr.x, sr.y, sr.width, sr.height);
+      cairo_clip(cr);
+    }
+  }
+  // The content is measured once, where the first part lies, and painted into each part it reaches.
+  bool shows = false;
+  const Rectangle reach = noteContent(o, parts_[base].m, parts_[base].pass, shows);
+  if (shows) {
+    const Point at = parts_[base].pass.origin;
+    for (std::size_t i = base; i < end; ++i) {
+      const Part& part = parts_[i];
+      const Rectangle there{reach.x + at.x - part.pass.origin.x, reach.y + at.y - part.pass.origin.y, reach.width,
+                            reach.height};
+      if (there.intersects(part.pass.clip))
+        paintContentIn(part.cr, o, part.m, part.pass, std::min(1.0, o.alpha()), there);
+    }
+  }
+  if (container)
+    for (const auto& child : container->children()) paintInParts(*child, base, end);
+  if (o.scrollRect())
+    for (std::size_t i = base; i < end; ++i) cairo_restore(parts_[i].cr);
+  leave();
 }
 
 Rectangle Renderer::footprint(const DisplayObject& o) {
@@ -215,6 +350,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const Matri
   cairo_clip(cr);
   paintObject(cr, source, matrix, pass, true);
   cairo_destroy(cr);
+  marks_.endPaint();
 }
 
 void Renderer::forgetPainted(const DisplayObject& o) {
@@ -247,13 +383,7 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
   if (!drawable(m)) return showsNothing();  // squashed flat: nothing shows, and Cairo refuses such a matrix
 
   if (!asSource && o.scrollRect()) {
-    const Rectangle exact = m.transformRect(*o.scrollRect());
-    const Rectangle window = roundOut(exact);
-    // Cairo cuts a window off whole pixels, or turned, with soft edges: only what lies inside them is sure.
-    if (m.b != 0 || m.c != 0 || !(exact == window))
-      pass.sharp = pass.sharp.intersection(m.b != 0 || m.c != 0 ? Rectangle{} : roundIn(exact));
-    pass.clip = pass.clip.intersection(window);
-    pass.shown = pass.shown.intersection(window);
+    enterWindow(pass, m, *o.scrollRect());
     if (pass.shown.isEmpty()) return showsNothing();
     if (pass.clip.isEmpty()) return;
   }
@@ -296,6 +426,13 @@ void Renderer::paintObject(_cairo* cr, const DisplayObject& o, const Matrix& par
 }
 
 void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m, const Pass& pass, double alpha) {
+  bool shows = false;
+  const Rectangle reach = noteContent(o, m, pass, shows);
+  if (shows) paintContentIn(cr, o, m, pass, alpha, reach);
+}
+
+Rectangle Renderer::noteContent(const DisplayObject& o, const Matrix& m, const Pass& pass, bool& shows) {
+  shows = false;
   const auto* bitmap = asBitmap(o);
   const auto* text = asText(o);
   const auto& art = o.art();
@@ -303,15 +440,15 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
   if (!bitmap && !text && !art && o.symbol()) placeholder = o.declaredBounds();
   if (bitmap ? !bitmap->bitmapData() : !text && !art && !placeholder) {
     if (pass.record) o.paintedRect_ = {};
-    return;
+    return {};
   }
 
   const Rectangle reach = contentFootprint(o, m);
   if (pass.record) {
-    const Rectangle shows = reach.intersection(pass.shown);
-    o.paintedRect_ = shows.isEmpty()
-                         ? shows
-                         : Rectangle{shows.x + pass.origin.x, shows.y + pass.origin.y, shows.width, shows.height};
+    const Rectangle shown = reach.intersection(pass.shown);
+    o.paintedRect_ = shown.isEmpty()
+                         ? shown
+                         : Rectangle{shown.x + pass.origin.x, shown.y + pass.origin.y, shown.width, shown.height};
     if (bitmap) {
       bitmap->paintedVersion_ = bitmap->bitmapData()->version();
       if (auto self = o.weak_from_this().lock(); self && shownBitmaps_)
@@ -319,13 +456,27 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
     }
   }
   // An object is skipped where its box lies outside what shows of the frame (whatever part is painted, so that
-  // a part and a whole repaint skip the same objects), and where all it may touch lies outside this part.
+  // a part and a whole repaint skip the same objects).
   Rectangle local = o.localContentBounds();
   if (placeholder) local = local.united(*placeholder);
-  if (!m.transformRect(local).intersects(pass.shown) || !reach.intersects(pass.clip)) {
+  if (!m.transformRect(local).intersects(pass.shown)) {
+    ++stats_.objectsCulled;
+    return reach;
+  }
+  shows = true;
+  return reach;
+}
+
+void Renderer::paintContentIn(_cairo* cr, const DisplayObject& o, const Matrix& m, const Pass& pass, double alpha,
+                              const Rectangle& reach) {
+  // All it may touch lies outside this part.
+  if (!reach.intersects(pass.clip)) {
     ++stats_.objectsCulled;
     return;
   }
+  const auto* bitmap = asBitmap(o);
+  const auto* text = asText(o);
+  const auto& art = o.art();
   ++stats_.objectsPainted;
   cairo_matrix_t cm = toCairo(m);
   cairo_save(cr);
@@ -374,8 +525,8 @@ void Renderer::paintContent(_cairo* cr, const DisplayObject& o, const Matrix& m,
           notePicture(m, {p.x, p.y, p.width, p.height}, *picture, true);
       painter_.paint(cr, p, alpha);
     }
-  } else {
-    painter_.paintPlaceholder(cr, *placeholder, o.symbol()->name);
+  } else if (const auto box = o.symbol() ? o.declaredBounds() : std::nullopt) {
+    painter_.paintPlaceholder(cr, *box, o.symbol()->name);
   }
   cairo_restore(cr);
 }

@@ -82,10 +82,29 @@ class Renderer {
     Point origin;  // where the painted part's top-left pixel lies in the frame
   };
 
+  // One part of a region in a walk that paints all the parts at once: the picture it paints into, and the
+  // matrix from the object's parent to it with the pass as the parent left it.
+  struct Part {
+    _cairo* cr = nullptr;
+    Pass pass;
+    Matrix m;
+  };
+
+  // Narrows the pass to what the scroll window `scrollRect` (in the space `m` maps to the target) lets show.
+  static void enterWindow(Pass& pass, const Matrix& m, const Rectangle& scrollRect);
   // Clears what the subtree of `o` was last painted showing (it no longer shows).
   static void forgetPainted(const DisplayObject& o);
   void paintObject(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, Pass pass, bool asSource);
   void paintContent(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, const Pass& pass, double alpha);
+  // Paints `o` and its subtree into the parts parts_[from, to) in one walk: each object is entered and measured
+  // once, and painted into the parts it reaches. A subtree in a group of its own is painted part by part.
+  void paintInParts(const DisplayObject& o, std::size_t from, std::size_t to);
+  // The target pixels that the object's content may touch (empty when it has none), noting where it shows when
+  // the pass records; whether it shows at all is in `shows`.
+  Rectangle noteContent(const DisplayObject& o, const Matrix& m, const Pass& pass, bool& shows);
+  // Paints the object's content, which may touch `reach`, unless all of that lies outside the part.
+  void paintContentIn(_cairo* cr, const DisplayObject& o, const Matrix& m, const Pass& pass, double alpha,
+                      const Rectangle& reach);
   // The target pixels that painting the object's own content under `m` may touch (empty when it draws nothing).
   Rectangle contentFootprint(const DisplayObject& o, const Matrix& m);
   // Where one primitive of an art may put paint (its reach, with a text's glyphs and a picture drawn at its own
@@ -102,6 +121,7 @@ class Renderer {
   ArtPainter painter_;
   MarkCache marks_;
   std::vector<std::unique_ptr<Group>> groups_;
+  std::vector<Part> parts_;  // the walk's parts, a range of them per level entered
   int groupDepth_ = 0;
   Stats stats_;
   std::vector<std::weak_ptr<const DisplayObject>>* shownBitmaps_ = nullptr;

@@ -271,6 +271,22 @@ TEST_F(FramePainterTest, ARegionRepaintGivesThePixelsOfAWholeRepaint) {
            mask->lineTo({*x, 40 + (int(*x) % 2) * 10.0});
          };
        }},
+      {"a scribble wiped and drawn again over the same stretch",
+       [](Stage& s) {
+         stillHall(s);
+         auto scribble = makeObject<Drawing>();
+         auto flip = std::make_shared<bool>(false);
+         auto draw = [scribble, flip] {
+           scribble->clear();
+           scribble->lineStyle(Stroke{BLUE, 5});
+           scribble->moveTo({40, *flip ? 60.0 : 30.0});
+           scribble->lineTo({80, *flip ? 30.0 : 60.0});
+           *flip = !*flip;
+         };
+         draw();
+         s.addChild(scribble);
+         return draw;
+       }},
       {"a box dragged over a smoothed picture lying off whole pixels (a hall scrolled part way)",
        [](Stage& s) {
          auto pixels = std::make_shared<BitmapData>(W + 40, H);

@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -233,4 +234,52 @@ TEST(Renderer, ContentOutsideThePictureIsSkipped) {
   renderer.renderFrame(*root, target, WHITE);
   EXPECT_EQ(renderer.lastStats().objectsPainted, 1);
   EXPECT_EQ(renderer.lastStats().objectsCulled, 9);
+}
+
+// A picture is composited over what lies under it (an opaque one, copied, gives the same pixels), including after
+// its pixels change from opaque to translucent.
+TEST(Renderer, PicturesAreLaidOverWhatIsUnderThem) {
+  struct Case {
+    const char* what;
+    Argb hole;  // the colour of one pixel of an otherwise opaque picture (opaque: none)
+    double x, y;
+  };
+  const Case cases[] = {
+      {"opaque, on whole pixels", 0xFF3060A0, 3, 2},
+      {"opaque, off whole pixels", 0xFF3060A0, 3.4, 2.25},
+      {"a translucent pixel", 0x80FFFF00, 3, 2},
+      {"a clear pixel", 0x00000000, 3, 2},
+  };
+  constexpr int W = 24, H = 16;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto pixels = std::make_shared<BitmapData>(10, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) pixels->setPixel32(x, y, 0xFF000000 | Argb(x * 25) << 16 | Argb(y * 30) << 8);
+    auto root = makeObject<Sprite>();
+    root->addChild(box(0, 0, W, H, RED));
+    auto picture = makeObject<Bitmap>(pixels, true);
+    picture->setX(c.x);
+    picture->setY(c.y);
+    root->addChild(picture);
+    Renderer renderer;
+    BitmapData frame(W, H);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      // The second round changes a pixel of a picture already painted.
+      if (round == 1) pixels->setPixel32(4, 3, c.hole);
+      render(*root, frame, renderer);
+      BitmapData expected(W, H, RED);
+      cairo_t* cr = cairo_create(expected.cairoSurface());
+      cairo_set_source_surface(cr, pixels->cairoSurface(), c.x, c.y);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      cairo_rectangle(cr, c.x, c.y, 10, 8);
+      cairo_clip(cr);
+      cairo_paint(cr);
+      cairo_destroy(cr);
+      expected.markDirty();
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_EQ(frame.getPixel32(x, y), expected.getPixel32(x, y)) << x << "," << y;
+    }
+  }
 }
