@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -123,6 +124,45 @@ void mergeByCost(std::vector<Rectangle>& rs) {
   }
 }
 
+// Moves the frame's pixels by `by` (whole pixels), as copyPixels of the frame onto itself would, except those
+// that land inside `skip` (they are painted next).
+void moveFrame(BitmapData& frame, const Point& by, const std::vector<Rectangle>& skip) {
+  const int w = frame.width(), h = frame.height(), dx = int(by.x), dy = int(by.y);
+  const int left = std::max(0, dx), right = std::min(w, w + dx);
+  if (left >= right || std::abs(dy) >= h) return;
+  auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(frame.pixels()));
+  const std::size_t stride = std::size_t(frame.stride());
+  std::vector<std::pair<int, int>> spans;
+  // Rows are taken in the order that reads each before it is written over, and so are the spans of a row.
+  for (int i = 0; i < h - std::abs(dy); ++i) {
+    const int y = dy > 0 ? h - 1 - i : i + std::max(0, dy);
+    spans.clear();
+    for (const Rectangle& r : skip)
+      if (y >= r.y && y < r.bottom()) spans.emplace_back(int(std::ceil(r.x)), int(std::floor(r.right())));
+    std::sort(spans.begin(), spans.end());
+    // The pieces of [left, right) outside every span.
+    std::vector<std::pair<int, int>> pieces;
+    int at = left;
+    for (const auto& [a, b] : spans) {
+      if (a > at) pieces.emplace_back(at, std::min(a, right));
+      at = std::max(at, b);
+      if (at >= right) break;
+    }
+    if (at < right) pieces.emplace_back(at, right);
+    auto move = [&](const std::pair<int, int>& piece) {
+      if (piece.second <= piece.first) return;
+      unsigned char* to = pixels + std::size_t(y) * stride + std::size_t(piece.first) * 4;
+      const unsigned char* from = pixels + std::size_t(y - dy) * stride + std::size_t(piece.first - dx) * 4;
+      std::memmove(to, from, std::size_t(piece.second - piece.first) * 4);
+    };
+    if (dx > 0)
+      std::for_each(pieces.rbegin(), pieces.rend(), move);
+    else
+      std::for_each(pieces.begin(), pieces.end(), move);
+  }
+  frame.markDirty();
+}
+
 }  // namespace
 
 FramePainter::FramePainter(Renderer& renderer, Argb background) : renderer_(renderer), background_(background) {}
@@ -155,7 +195,7 @@ const std::vector<Rectangle>& FramePainter::update(Stage& stage, BitmapData& tar
   if (shifted_) {
     // The last frame's pixels go where the scroll takes them, and so does the record of where each object in
     // the moved containers shows (the pass below records again what it reaches).
-    target.copyPixels(target, target.rect(), shift_);
+    moveFrame(target, shift_, region_);
     for (const auto& o : moved_) shiftPainted(*o, shift_, target.rect());
   }
   if (!region_.empty()) renderer_.renderRegion(stage, target, background_, region_, &shownBitmaps_);

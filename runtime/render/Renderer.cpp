@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/Library.h"
 #include "runtime/render/Bitmap.h"
@@ -142,6 +143,7 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
   cairo_surface_flush(frame);
   parts_.clear();
   parts_.reserve(pieces.size() * 16);
+  floors_.clear();
   std::vector<cairo_surface_t*> windows;
   for (const Rectangle& px : pieces) {
     unsigned char* corner = cairo_image_surface_get_data(frame) + std::size_t(px.y) * target.stride() +
@@ -150,11 +152,16 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
                                                                   int(px.height), target.stride());
     windows.push_back(window);
     cairo_t* cr = cairo_create(window);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setSourceArgb(cr, background);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // Under a picture that covers the part (a hall's backdrop), nothing needs painting, the background neither.
+    floors_.push_back(shownBitmaps ? floorFor(root, px, *shownBitmaps) : nullptr);
+    if (!floors_.back()) {
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      setSourceArgb(cr, background);
+      cairo_paint(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
     Part part;
+    part.id = parts_.size();
     part.cr = cr;
     part.pass.clip = {0, 0, px.width, px.height};
     part.pass.shown = {-px.x, -px.y, target.rect().width, target.rect().height};
@@ -165,6 +172,9 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
   }
   const std::size_t count = parts_.size();
   if (count > 0) paintInParts(root, 0, count);
+  // A covering picture the walk did not reach as expected leaves its part unproven.
+  if (std::any_of(floors_.begin(), floors_.end(), [](const DisplayObject* f) { return f != nullptr; }))
+    regionExact_ = false;
   for (std::size_t i = 0; i < count; ++i) cairo_destroy(parts_[i].cr);
   for (cairo_surface_t* window : windows) cairo_surface_destroy(window);
   parts_.clear();
@@ -172,6 +182,41 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
   shownBitmaps_ = nullptr;
   inRegion_ = false;
   marks_.endFrame();
+}
+
+const DisplayObject* Renderer::floorFor(const DisplayObject& root, const Rectangle& px,
+                                        const std::vector<std::weak_ptr<const DisplayObject>>& candidates) {
+  const Rectangle part{0, 0, px.width, px.height};
+  auto within = [](const Rectangle& r, const Rectangle& box) {
+    return r.x >= box.x && r.y >= box.y && r.right() <= box.right() && r.bottom() <= box.bottom();
+  };
+  std::vector<const DisplayObject*> chain;
+  for (const auto& weak : candidates) {
+    const auto o = weak.lock();
+    const Bitmap* bitmap = o ? asBitmap(*o) : nullptr;
+    if (!bitmap || !bitmap->bitmapData()) continue;
+    chain.clear();
+    for (const DisplayObject* d = o.get(); d; d = d->parent().get()) chain.push_back(d);
+    if (chain.back() != &root) continue;
+    // Its matrix to the part, built as the walk builds it, through nothing that mixes it with what lies under it
+    // and through windows on whole pixels around the whole part.
+    Matrix m(1, 0, 0, 1, -px.x, -px.y);
+    bool plain = true;
+    for (auto it = chain.rbegin(); it != chain.rend() && plain; ++it) {
+      const DisplayObject& d = **it;
+      plain = d.visible() && d.alpha() >= 1 && d.blendMode() == BlendMode::Normal;
+      m = d.transformToParent().concatenated(m);
+      if (plain && d.scrollRect()) {
+        const Rectangle window = m.transformRect(*d.scrollRect());
+        plain = m.b == 0 && m.c == 0 && window == roundOut(window) && within(part, window);
+      }
+    }
+    if (!plain || m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0 || m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty))
+      continue;
+    const BitmapData& data = *bitmap->bitmapData();
+    if (within(part, {m.tx, m.ty, double(data.width()), double(data.height())}) && data.opaqueSurface()) return o.get();
+  }
+  return nullptr;
 }
 
 void Renderer::enterWindow(Pass& pass, const Matrix& m, const Rectangle& scrollRect) {
@@ -203,6 +248,7 @@ void Renderer::paintInParts(const DisplayObject& o, std::size_t from, std::size_
     // A group's surface is kept by depth, so a group is painted part by part, as a single part paints it.
     for (std::size_t i = from; i < to; ++i) {
       const Part part = parts_[i];
+      // (Under a covering picture too: the picture paints over it, and the group notes where it shows.)
       paintObject(part.cr, o, part.m, part.pass, false);
     }
     return;
@@ -258,6 +304,17 @@ void Renderer::paintInParts(const DisplayObject& o, std::size_t from, std::size_
       const Part& part = parts_[i];
       const Rectangle there{reach.x + at.x - part.pass.origin.x, reach.y + at.y - part.pass.origin.y, reach.width,
                             reach.height};
+      const DisplayObject*& floor = floors_[part.id];
+      if (floor == &o) {
+        // The covering picture: everything painted from here on shows.
+        floor = nullptr;
+        cairo_surface_t* window = cairo_get_target(part.cr);
+        const Rectangle whole{0, 0, double(cairo_image_surface_get_width(window)),
+                              double(cairo_image_surface_get_height(window))};
+        if (!(part.pass.clip == whole)) regionExact_ = false;
+      } else if (floor) {
+        continue;
+      }
       if (there.intersects(part.pass.clip))
         paintContentIn(part.cr, o, part.m, part.pass, std::min(1.0, o.alpha()), there);
     }
@@ -484,7 +541,8 @@ void Renderer::paintContentIn(_cairo* cr, const DisplayObject& o, const Matrix& 
   if (bitmap) {
     const BitmapData& data = *bitmap->bitmapData();
     notePicture(m, data.rect(), data, bitmap->smoothing() || pass.smoothing);
-    painter_.paintPicture(cr, data, data.rect(), bitmap->smoothing() || pass.smoothing, alpha);
+    if (!copyOpaque(cr, data, m, pass, alpha))
+      painter_.paintPicture(cr, data, data.rect(), bitmap->smoothing() || pass.smoothing, alpha);
   } else if (text) {
     text->layout().paint(cr, 0, 0, alpha);
   } else if (art) {
@@ -535,6 +593,34 @@ void Renderer::paintChildren(_cairo* cr, const DisplayObject& o, const Matrix& m
   const auto* container = o.asContainer();
   if (!container) return;
   for (const auto& child : container->children()) paintObject(cr, *child, m, pass, false);
+}
+
+bool Renderer::copyOpaque(_cairo* cr, const BitmapData& picture, const Matrix& m, const Pass& pass, double alpha) {
+  if (alpha < 1 || m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0 || m.tx != std::floor(m.tx) ||
+      m.ty != std::floor(m.ty) || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+    return false;
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+    return false;
+  const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+  const Rectangle onto =
+      Rectangle{m.tx, m.ty, double(picture.width()), double(picture.height())}.intersection(pass.clip).intersection(
+          {0, 0, double(width), double(height)});
+  if (onto.isEmpty()) return true;
+  // Only where no soft window edge cuts it is the cut that of the part's whole pixels.
+  if (!(pass.sharp.intersection(onto) == onto) || !picture.opaqueSurface()) return false;
+  cairo_surface_flush(target);
+  unsigned char* to = cairo_image_surface_get_data(target);
+  const std::size_t stride = std::size_t(cairo_image_surface_get_stride(target));
+  const auto* from = reinterpret_cast<const unsigned char*>(picture.pixels());
+  const int x0 = int(onto.x), y0 = int(onto.y), w = int(onto.width), h = int(onto.height);
+  const int sx = x0 - int(m.tx), sy = y0 - int(m.ty);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(to + std::size_t(y0 + y) * stride + std::size_t(x0) * 4,
+                from + std::size_t(sy + y) * std::size_t(picture.stride()) + std::size_t(sx) * 4, std::size_t(w) * 4);
+  cairo_surface_mark_dirty_rectangle(target, x0, y0, w, h);
+  return true;
 }
 
 void Renderer::notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture, bool smoothing) {

@@ -88,6 +88,7 @@ class Renderer {
     _cairo* cr = nullptr;
     Pass pass;
     Matrix m;
+    std::size_t id = 0;  // its place in floors_
   };
 
   // Narrows the pass to what the scroll window `scrollRect` (in the space `m` maps to the target) lets show.
@@ -96,6 +97,10 @@ class Renderer {
   static void forgetPainted(const DisplayObject& o);
   void paintObject(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, Pass pass, bool asSource);
   void paintContent(_cairo* cr, const DisplayObject& o, const Matrix& contentToTarget, const Pass& pass, double alpha);
+  // An opaque picture among `candidates` that will be copied over the whole of the part `px` (target pixels), so
+  // that nothing painted before it there shows; null when there is none.
+  const DisplayObject* floorFor(const DisplayObject& root, const Rectangle& px,
+                                const std::vector<std::weak_ptr<const DisplayObject>>& candidates);
   // Paints `o` and its subtree into the parts parts_[from, to) in one walk: each object is entered and measured
   // once, and painted into the parts it reaches. A subtree in a group of its own is painted part by part.
   void paintInParts(const DisplayObject& o, std::size_t from, std::size_t to);
@@ -122,11 +127,16 @@ class Renderer {
   MarkCache marks_;
   std::vector<std::unique_ptr<Group>> groups_;
   std::vector<Part> parts_;  // the walk's parts, a range of them per level entered
+  // By part: the picture that will cover it whole, until the walk reaches it (nothing before it is painted there).
+  std::vector<const DisplayObject*> floors_;
   int groupDepth_ = 0;
   Stats stats_;
   std::vector<std::weak_ptr<const DisplayObject>>* shownBitmaps_ = nullptr;
   bool inRegion_ = false;
   bool regionExact_ = true;
+  // Copies an opaque picture shown at its own size on whole pixels straight into the target, inside the pass's
+  // clip (compositing it would give the same pixels); false when it is not such a picture or cut softly.
+  static bool copyOpaque(_cairo* cr, const BitmapData& picture, const Matrix& m, const Pass& pass, double alpha);
   // In a region pass, a filtered picture shown scaled or turned leaves the part unproven.
   void notePicture(const Matrix& m, const Rectangle& box, const BitmapData& picture, bool smoothing);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,42 @@ class FramePainterTest : public ::testing::Test {
   FramePainter painter{renderer, WHITE};
   BitmapData frame{W, H};
 };
+
+// A picture of the whole frame behind everything (a hall's backdrop): opaque but for `hole` at one pixel, shown
+// at `alpha`, in a window of `window` when given.
+void backdrop(Stage& stage, Argb hole, double alpha, std::optional<Rectangle> window = {}) {
+  auto pixels = std::make_shared<BitmapData>(W, H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) pixels->setPixel32(x, y, 0xFF000000 | Argb(x * 3 % 256) << 8 | Argb(y * 5 % 256));
+  pixels->setPixel32(60, 45, hole);
+  auto picture = makeObject<Bitmap>(pixels);
+  picture->setAlpha(alpha);
+  auto frame = makeObject<Sprite>();
+  if (window) {
+    frame->setScrollRect(*window);
+    frame->setX(window->x);
+    frame->setY(window->y);
+  }
+  frame->addChild(picture);
+  stage.addChild(frame);
+}
+
+// A box that moves to and fro, on and off (60, 45), under a backdrop, and one that moves over it.
+std::function<void()> boxesUnderAndOver(Stage& s, const std::function<void(Stage&)>& addBackdrop) {
+  auto under = box(0, 0, 16, 12, RED);
+  under->setX(50);
+  under->setY(40);
+  s.addChild(under);
+  addBackdrop(s);
+  auto over = box(0, 0, 10, 10, BLUE);
+  over->setX(20);
+  over->setY(20);
+  s.addChild(over);
+  return [under, over] {
+    under->setX(under->x() == 50 ? 62 : 50);
+    over->setX(over->x() + 9);
+  };
+}
 
 // A scene and a change made to it through the runtime's API. The change runs twice, so that a change repaints
 // after a region repaint as well as after a whole one.
@@ -270,6 +307,16 @@ TEST_F(FramePainterTest, ARegionRepaintGivesThePixelsOfAWholeRepaint) {
            *x += 15;
            mask->lineTo({*x, 40 + (int(*x) % 2) * 10.0});
          };
+       }},
+      {"boxes moving under and over an opaque backdrop",
+       [](Stage& s) { return boxesUnderAndOver(s, [](Stage& st) { backdrop(st, 0xFF808080, 1); }); }},
+      {"a box moving under a backdrop with a clear pixel",
+       [](Stage& s) { return boxesUnderAndOver(s, [](Stage& st) { backdrop(st, 0, 1); }); }},
+      {"a box moving under a backdrop shown half faded",
+       [](Stage& s) { return boxesUnderAndOver(s, [](Stage& st) { backdrop(st, 0xFF808080, 0.5); }); }},
+      {"a box moving under a backdrop shown in a window smaller than the frame",
+       [](Stage& s) {
+         return boxesUnderAndOver(s, [](Stage& st) { backdrop(st, 0xFF808080, 1, Rectangle{0, 0, 58, H}); });
        }},
       {"a scribble wiped and drawn again over the same stretch",
        [](Stage& s) {
@@ -548,6 +595,12 @@ TEST_F(FramePainterTest, AWholePixelScrollMovesTheFrameAndGivesThePixelsOfAWhole
            ball->setX(ball->x() + 7.5);
            ball->setY(ball->y() + (int(ball->x()) % 2 ? 5 : -4));
          };
+       }},
+      {"a scroll to the right, farther than a thin rod standing over the hall is wide",
+       [](Stage& s, Sprite& hall) {
+         ArtPrimitive bar = filledShape(ArtPrimitive::Kind::Ellipse, {410, 0, 4, SH}, 0xFF202020);
+         s.addChild(makeShape({bar}));
+         return [&hall] { hall.setX(hall.x() + 70); };
        }},
       {"a scroll by dx and dy",
        [](Stage&, Sprite& hall) {

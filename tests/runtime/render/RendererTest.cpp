@@ -237,18 +237,21 @@ TEST(Renderer, ContentOutsideThePictureIsSkipped) {
 }
 
 // A picture is composited over what lies under it (an opaque one, copied, gives the same pixels), including after
-// its pixels change from opaque to translucent.
+// its pixels change from opaque to translucent, and cut by a window as Cairo cuts it.
 TEST(Renderer, PicturesAreLaidOverWhatIsUnderThem) {
   struct Case {
     const char* what;
     Argb hole;  // the colour of one pixel of an otherwise opaque picture (opaque: none)
     double x, y;
+    std::optional<Rectangle> window;  // a window the picture is shown through, in the frame's pixels
   };
   const Case cases[] = {
-      {"opaque, on whole pixels", 0xFF3060A0, 3, 2},
-      {"opaque, off whole pixels", 0xFF3060A0, 3.4, 2.25},
-      {"a translucent pixel", 0x80FFFF00, 3, 2},
-      {"a clear pixel", 0x00000000, 3, 2},
+      {"opaque, on whole pixels", 0xFF3060A0, 3, 2, std::nullopt},
+      {"opaque, off whole pixels", 0xFF3060A0, 3.4, 2.25, std::nullopt},
+      {"a translucent pixel", 0x80FFFF00, 3, 2, std::nullopt},
+      {"a clear pixel", 0x00000000, 3, 2, std::nullopt},
+      {"opaque, in a window on whole pixels", 0xFF3060A0, 3, 2, Rectangle{5, 4, 6, 20}},
+      {"opaque, in a window off whole pixels", 0xFF3060A0, 3, 2, Rectangle{5.5, 3.25, 6.5, 20}},
   };
   constexpr int W = 24, H = 16;
   for (const Case& c : cases) {
@@ -261,7 +264,15 @@ TEST(Renderer, PicturesAreLaidOverWhatIsUnderThem) {
     auto picture = makeObject<Bitmap>(pixels, true);
     picture->setX(c.x);
     picture->setY(c.y);
-    root->addChild(picture);
+    auto window = makeObject<Sprite>();
+    if (c.window) {
+      // Set where the rectangle it shows lies, so that its content stays where the frame has it.
+      window->setScrollRect(*c.window);
+      window->setX(c.window->x);
+      window->setY(c.window->y);
+    }
+    window->addChild(picture);
+    root->addChild(window);
     Renderer renderer;
     BitmapData frame(W, H);
     for (int round = 0; round < 2; ++round) {
@@ -271,6 +282,10 @@ TEST(Renderer, PicturesAreLaidOverWhatIsUnderThem) {
       render(*root, frame, renderer);
       BitmapData expected(W, H, RED);
       cairo_t* cr = cairo_create(expected.cairoSurface());
+      if (c.window) {
+        cairo_rectangle(cr, c.window->x, c.window->y, c.window->width, c.window->height);
+        cairo_clip(cr);
+      }
       cairo_set_source_surface(cr, pixels->cairoSurface(), c.x, c.y);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
       cairo_rectangle(cr, c.x, c.y, 10, 8);
