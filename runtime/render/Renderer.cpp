@@ -184,6 +184,30 @@ void Renderer::renderRegion(const DisplayObject& root, BitmapData& target, Argb 
   marks_.endFrame();
 }
 
+void Renderer::paintContentInParts(const DisplayObject& o, const Matrix* local, const Matrix& first,
+                                   const Rectangle& reach, std::size_t from, std::size_t to) {
+  const Point at = parts_[from].pass.origin;
+  for (std::size_t i = from; i < to; ++i) {
+    const Part& part = parts_[i];
+    const Rectangle there{reach.x + at.x - part.pass.origin.x, reach.y + at.y - part.pass.origin.y, reach.width,
+                          reach.height};
+    const DisplayObject*& floor = floors_[part.id];
+    if (floor == &o) {
+      // The covering picture: everything painted from here on shows.
+      floor = nullptr;
+      cairo_surface_t* window = cairo_get_target(part.cr);
+      const Rectangle whole{0, 0, double(cairo_image_surface_get_width(window)),
+                            double(cairo_image_surface_get_height(window))};
+      if (!(part.pass.clip == whole)) regionExact_ = false;
+    } else if (floor) {
+      continue;
+    }
+    if (!there.intersects(part.pass.clip)) continue;
+    const Matrix m = i == from ? first : local ? local->concatenated(part.m) : part.m;
+    paintContentIn(part.cr, o, m, part.pass, std::min(1.0, o.alpha()), there);
+  }
+}
+
 const DisplayObject* Renderer::floorFor(const DisplayObject& root, const Rectangle& px,
                                         const std::vector<std::weak_ptr<const DisplayObject>>& candidates) {
   const Rectangle part{0, 0, px.width, px.height};
@@ -254,8 +278,17 @@ void Renderer::paintInParts(const DisplayObject& o, std::size_t from, std::size_
     return;
   }
   ++stats_.objectsVisited;
-  const std::size_t base = parts_.size();
   const Matrix local = o.transformToParent();
+  if (!hasChildren && !o.scrollRect()) {
+    // A leaf: its matrix to each part is made only for the parts its content reaches.
+    const Matrix first = local.concatenated(parts_[from].m);
+    if (!drawable(first)) return showsNothing();  // squashed flat: nothing shows, and Cairo refuses such a matrix
+    bool shows = false;
+    const Rectangle reach = noteContent(o, first, parts_[from].pass, shows);
+    if (shows) paintContentInParts(o, &local, first, reach, from, to);
+    return;
+  }
+  const std::size_t base = parts_.size();
   for (std::size_t i = from; i < to; ++i) {
     Part part = parts_[i];
     part.m = local.concatenated(part.m);
@@ -298,27 +331,7 @@ void Renderer::paintInParts(const DisplayObject& o, std::size_t from, std::size_
   // The content is measured once, where the first part lies, and painted into each part it reaches.
   bool shows = false;
   const Rectangle reach = noteContent(o, parts_[base].m, parts_[base].pass, shows);
-  if (shows) {
-    const Point at = parts_[base].pass.origin;
-    for (std::size_t i = base; i < end; ++i) {
-      const Part& part = parts_[i];
-      const Rectangle there{reach.x + at.x - part.pass.origin.x, reach.y + at.y - part.pass.origin.y, reach.width,
-                            reach.height};
-      const DisplayObject*& floor = floors_[part.id];
-      if (floor == &o) {
-        // The covering picture: everything painted from here on shows.
-        floor = nullptr;
-        cairo_surface_t* window = cairo_get_target(part.cr);
-        const Rectangle whole{0, 0, double(cairo_image_surface_get_width(window)),
-                              double(cairo_image_surface_get_height(window))};
-        if (!(part.pass.clip == whole)) regionExact_ = false;
-      } else if (floor) {
-        continue;
-      }
-      if (there.intersects(part.pass.clip))
-        paintContentIn(part.cr, o, part.m, part.pass, std::min(1.0, o.alpha()), there);
-    }
-  }
+  if (shows) paintContentInParts(o, nullptr, parts_[base].m, reach, base, end);
   if (container)
     for (const auto& child : container->children()) paintInParts(*child, base, end);
   if (o.scrollRect())

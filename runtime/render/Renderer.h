@@ -104,6 +104,11 @@ class Renderer {
   // Paints `o` and its subtree into the parts parts_[from, to) in one walk: each object is entered and measured
   // once, and painted into the parts it reaches. A subtree in a group of its own is painted part by part.
   void paintInParts(const DisplayObject& o, std::size_t from, std::size_t to);
+  // Paints the object's content, which may touch `reach` where parts_[from] lies, into the parts [from, to) it
+  // reaches (and not under a covering picture still to come). Each part's matrix is `local` concatenated with the
+  // part's (the part's own without `local`); `first` is the first part's.
+  void paintContentInParts(const DisplayObject& o, const Matrix* local, const Matrix& first, const Rectangle& reach,
+                           std::size_t from, std::size_t to);
   // The target pixels that the object's content may touch (empty when it has none), noting where it shows when
   // the pass records; whether it shows at all is in `shows`.
   Rectangle noteContent(const DisplayObject& o, const Matrix& m, const Pass& pass, bool& shows);
