@@ -325,7 +325,7 @@ bool FramePainter::damageAroundShift(Stage& stage, const BitmapData& target, con
   std::vector<const DisplayObject*> skip;
   for (const auto& o : carried) skip.push_back(o.get());
   std::vector<Renderer::ContentReach> reaches;
-  renderer_.contentReaches(stage, skip, reaches);
+  renderer_.contentReaches(stage, skip, reaches, frame.intersection(moved(frame, by)));
   for (const Renderer::ContentReach& c : reaches) {
     const Rectangle& r = c.reach;
     if (c.carried) {

@@ -679,7 +679,7 @@ void Renderer::endGroup(_cairo* parent, const Rectangle& area, bool erase, doubl
 }
 
 void Renderer::contentReaches(const DisplayObject& o, const std::vector<const DisplayObject*>& carried,
-                              std::vector<ContentReach>& out) {
+                              std::vector<ContentReach>& out, const Rectangle& inner) {
   auto plain = [](const DisplayObject& d) {
     return d.alpha() >= 1 && d.blendMode() == BlendMode::Normal && !d.scrollRect();
   };
@@ -696,6 +696,7 @@ void Renderer::contentReaches(const DisplayObject& o, const std::vector<const Di
     if (!enterMeasured(d, parentToTarget, m, clip)) return;
     if (const Rectangle reach = contentFootprint(d, m).intersection(clip); !reach.isEmpty()) {
       ContentReach c{reach, {}, false, inCarried};
+      bool split = false;  // given mark by mark
       const auto& art = d.art();
       const bool square = m.b == 0 && m.c == 0, ownSize = square && m.a == 1 && m.d == 1;
       auto box = [](const ArtPrimitive& p) { return p.kind == ArtPrimitive::Kind::Rect && p.fill && !p.stroke; };
@@ -709,6 +710,18 @@ void Renderer::contentReaches(const DisplayObject& o, const std::vector<const Di
       } else if (!asText(d) && art) {
         c.cutExact = square &&
                      std::all_of(art->begin(), art->end(), [&](const ArtPrimitive& p) { return box(p) || picture(p); });
+        const Rectangle r = c.reach;
+        if (inCarried && !c.cutExact && art->size() > 1 &&
+            !(r.x >= inner.x && r.y >= inner.y && r.right() <= inner.right() && r.bottom() <= inner.bottom())) {
+          // Each mark of a carried art is cut on its own: only those across the edges need repainting.
+          const auto& reaches = d.artReaches();
+          for (std::size_t i = 0; i < art->size(); ++i) {
+            const ArtPrimitive& p = (*art)[i];
+            const Rectangle mark = targetReach(primitiveReach(p, reaches[i]), m).intersection(clip);
+            if (!mark.isEmpty()) out.push_back({mark, {}, square && (box(p) || picture(p)), true});
+          }
+          split = true;
+        }
         if (c.cutExact && plainAbove && plain(d) && art->size() == 1 && box(art->front())) {
           // The pixels it covers whole.
           const ArtPrimitive& fill = art->front();
@@ -718,7 +731,7 @@ void Renderer::contentReaches(const DisplayObject& o, const std::vector<const Di
           if (c.even.isEmpty()) c.even = {};
         }
       }
-      out.push_back(c);
+      if (!split) out.push_back(c);
     }
     inCarried = inCarried || std::find(carried.begin(), carried.end(), &d) != carried.end();
     if (const auto* container = d.asContainer())

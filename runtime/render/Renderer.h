@@ -159,9 +159,11 @@ class Renderer {
     bool carried = false;
   };
   // Adds to `out` the content reach of `o` and of each of its descendants that draws. The frame painter
-  // repaints around these when it moves a frame's pixels with the `carried` objects.
+  // repaints around these when it moves a frame's pixels with the `carried` objects. The art of a carried object
+  // that reaches outside `inner` (where a mark is cut neither now nor before the move) gives a reach for each of
+  // its marks instead: Cairo cuts each mark on its own.
   void contentReaches(const DisplayObject& o, const std::vector<const DisplayObject*>& carried,
-                      std::vector<ContentReach>& out);
+                      std::vector<ContentReach>& out, const Rectangle& inner = {-1e9, -1e9, 2e9, 2e9});
 };
 
 }  // namespace rt

@@ -596,6 +596,22 @@ TEST_F(FramePainterTest, AWholePixelScrollMovesTheFrameAndGivesThePixelsOfAWhole
            ball->setY(ball->y() + (int(ball->x()) % 2 ? 5 : -4));
          };
        }},
+      {"a scroll carrying an exhibit of several marks across the frame's edge",
+       [](Stage&, Sprite& hall) {
+         ArtPrimitive dome = filledShape(ArtPrimitive::Kind::Ellipse, {0, 0, 60, 40}, GREEN);
+         dome.stroke = Stroke{BLUE, 2.5};
+         ArtPrimitive plinth = filledShape(ArtPrimitive::Kind::Rect, {70, 50, 30, 30}, RED);
+         ArtPrimitive flag;
+         flag.kind = ArtPrimitive::Kind::Polygon;
+         flag.points = {{110, 0}, {150, 12.5}, {112, 25.3}};
+         flag.fill = 0xC0FFFF00;
+         flag.stroke = Stroke{0xFF202020, 1.5};
+         auto exhibit = makeShape({dome, plinth, flag});
+         exhibit->setX(90.3);  // its marks cross the frame's left edge one after another
+         exhibit->setY(200.6);
+         hall.addChild(exhibit);
+         return [&hall] { hall.setX(hall.x() - 24); };
+       }},
       {"a scroll to the right, farther than a thin rod standing over the hall is wide",
        [](Stage& s, Sprite& hall) {
          ArtPrimitive bar = filledShape(ArtPrimitive::Kind::Ellipse, {410, 0, 4, SH}, 0xFF202020);
