@@ -1,5 +1,9 @@
 #include "app/GameStart.h"
 
+#include <pthread.h>
+
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 
 #include "game/core/Random.h"
@@ -17,6 +21,31 @@ void loadSymbols() {
   lib.setContentRoot(contentRoot());
   lib.loadSymbolFolder("symbols");
 }
+
+// A library that forks while the window opens (the desktop bus starting its daemon when none runs) runs code in
+// the child before it starts its program, and a lock the reading thread held at that moment would never be let go
+// there: the child hangs, and so does the window waiting for it. So a fork waits for the reading to end.
+std::mutex readingMutex;
+std::condition_variable readingEnded;
+bool reading = false;
+
+void waitForReading() {
+  std::unique_lock lock(readingMutex);
+  readingEnded.wait(lock, [] { return !reading; });
+}
+
+void readSymbols() {
+  struct Ended {
+    ~Ended() {
+      {
+        std::lock_guard lock(readingMutex);
+        reading = false;
+      }
+      readingEnded.notify_all();
+    }
+  } ended;
+  loadSymbols();
+}
 }  // namespace
 
 std::filesystem::path contentRoot() {
@@ -28,7 +57,21 @@ std::filesystem::path contentRoot() {
   return root;
 }
 
-SymbolLoad::SymbolLoad() : reading_(std::async(std::launch::async, loadSymbols)) {}
+SymbolLoad::SymbolLoad() {
+  static const bool forksWait = pthread_atfork(waitForReading, nullptr, nullptr) == 0;
+  (void)forksWait;
+  {
+    std::lock_guard lock(readingMutex);
+    reading = true;
+  }
+  try {
+    reading_ = std::async(std::launch::async, readSymbols);
+  } catch (...) {
+    std::lock_guard lock(readingMutex);
+    reading = false;
+    throw;
+  }
+}
 
 SymbolLoad::~SymbolLoad() {
   if (reading_.valid()) reading_.wait();
